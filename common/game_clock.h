@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SFML/System/Time.hpp>
+
+// Every timer of the game reads time through one swappable source, so tests can
+// run the whole program on virtual time while the real programs read a steady clock.
+class TimeSource {
+public:
+    virtual ~TimeSource() = default;
+    [[nodiscard]] virtual sf::Time now() const = 0;
+};
+
+// Installs `source` as the time every GameClock reads; nullptr restores real time.
+// The source must outlive every reading made while it is installed.
+void setTimeSource(const TimeSource* source);
+
+// The installed source's time (the steady clock when none is installed).
+[[nodiscard]] sf::Time currentTime();
+
+// A time source that only moves when told to: for tests and benchmarks.
+class ManualTime final : public TimeSource {
+public:
+    [[nodiscard]] sf::Time now() const override { return time_; }
+    void advance(sf::Time step) { time_ += step; }
+    void advanceSeconds(float seconds) { time_ += sf::seconds(seconds); }
+
+private:
+    sf::Time time_ = sf::seconds(1000.f);
+};
+
+// Installs a ManualTime for the lifetime of this object (tests: one per test).
+class ScopedManualTime final {
+public:
+    ScopedManualTime() { setTimeSource(&time_); }
+    ~ScopedManualTime() { setTimeSource(nullptr); }
+    ScopedManualTime(const ScopedManualTime&) = delete;
+    ScopedManualTime& operator=(const ScopedManualTime&) = delete;
+
+    void advance(sf::Time step) { time_.advance(step); }
+    void advanceSeconds(float seconds) { time_.advanceSeconds(seconds); }
+    [[nodiscard]] const ManualTime& source() const { return time_; }
+
+private:
+    ManualTime time_;
+};
+
+// The sf::Clock surface over the installed time source: starts running at construction.
+class GameClock final {
+public:
+    GameClock() : start_(currentTime()) {}
+    [[nodiscard]] sf::Time getElapsedTime() const { return currentTime() - start_; }
+    sf::Time restart()
+    {
+        const sf::Time now = currentTime();
+        const sf::Time elapsed = now - start_;
+        start_ = now;
+        return elapsed;
+    }
+
+private:
+    sf::Time start_;
+};
