@@ -9,6 +9,9 @@
 // Eased 0..1 with zero first and second derivative at both edges.
 [[nodiscard]] float smootherStep(float edge0, float edge1, float x);
 
+// std::rand() scaled to 0..1 (dividing by RAND_MAX, which is far above 32767 on this platform).
+[[nodiscard]] float randomUnit();
+
 // Plays the pre-loaded sound once at `volume` (0..100) on the next of ten pooled voices.
 void playSound(const char* fileName, int volume);
 

@@ -16,10 +16,14 @@ public:
     explicit SheetBuilder(std::string stem);
 
     // `frameName` is the key the game looks up, e.g. "gaia-eye1-open.png".
+    // Throws std::runtime_error on a repeated name.
     void add(std::string frameName, Canvas frame);
+    // Writes the atlas, its description and the contact sheet; throws std::runtime_error on failure.
     void write(const OutputDirs& out) const;
 
 private:
+    void writeContactSheet(const OutputDirs& out, const std::vector<std::size_t>& byName) const;
+
     std::string stem_;
     std::vector<std::pair<std::string, Canvas>> frames_;
 };

@@ -1,0 +1,82 @@
+#include "game/game.h"
+
+#include "game/planet_transform.h"
+#include "levels/level.h"
+#include "levels/scene_helpers.h"
+
+namespace {
+
+constexpr float transitionSeconds = 2.f;
+// How far the arriving and the leaving planet start and end, in window widths.
+constexpr float arrivingWidths = 2.f;
+constexpr float leavingWidths = 2.5f;
+
+} // namespace
+
+void Game::draw(sf::RenderWindow& window)
+{
+    window.clear(sf::Color::Black);
+    window.draw(background);
+
+    switch (state) {
+    case StateInit:
+        break;
+    case StateLoad:
+        // Between an orb's arrival and the next load the finished planet stays as last rendered.
+        if (current >= 1)
+            drawPlanet(window, currentTexture, planetWobble.x, planetWobble.y, planetWobble.angle);
+        break;
+    case StatePlay:
+    case StateOrb:
+    case StateCutscene:
+        snapshot(*levels[static_cast<std::size_t>(current)], currentTexture);
+        drawPlanet(window, currentTexture, planetWobble.x, planetWobble.y, planetWobble.angle);
+        if (state == StateOrb && currentOrb != nullptr) {
+            currentOrb->sprite.setPosition(currentOrb->x, currentOrb->y);
+            window.draw(currentOrb->sprite);
+        } else if (state == StateCutscene) {
+            cutScene.drawBubble(window);
+        }
+        break;
+    case StateTransition:
+        drawTransition(window);
+        break;
+    case StateEnd:
+    case StateFinished:
+        // Untilted, so the socket on screen is exactly where the eye is flown to.
+        snapshot(*levels[static_cast<std::size_t>(current)], currentTexture);
+        drawPlanet(window, currentTexture, planetWobble.x, planetWobble.y, 0.f);
+        if (state == StateEnd) {
+            for (std::size_t i = 1; i < orbs.size(); ++i) {
+                if (orbs[i].visible)
+                    window.draw(orbs[i].sprite);
+            }
+        }
+        break;
+    }
+
+    if (eye.visible) {
+        eye.sprite.setPosition(eye.x, eye.y);
+        window.draw(eye.sprite);
+    }
+}
+
+void Game::drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,
+                      float angle) const
+{
+    sf::Sprite planet(texture.getTexture());
+    planet.setPosition(x, y);
+    planet.setRotation(angle);
+    target.draw(planet);
+}
+
+void Game::drawTransition(sf::RenderWindow& window) const
+{
+    const float e = smootherStep(0.f, transitionSeconds, stateClock.getElapsedTime().asSeconds());
+    const float width = static_cast<float>(window.getSize().x);
+    drawPlanet(window, currentTexture, planetWobble.x + arrivingWidths * width * (1.f - e), planetWobble.y,
+               planetWobble.angle);
+    // The leaving planet goes over the arriving one where they overlap.
+    drawPlanet(window, previousTexture, previousWobble.x - leavingWidths * width * e, previousWobble.y,
+               previousWobble.angle);
+}

@@ -1,0 +1,125 @@
+#include "game/game.h"
+
+#include "game/planet_transform.h"
+
+#include "levels/cat_planet.h"
+#include "levels/end_sequence.h"
+#include "levels/gaia_planet.h"
+#include "levels/lava_planet.h"
+#include "levels/metal_planet.h"
+#include "levels/mushroom_planet.h"
+#include "levels/tree_planet.h"
+#include "log/cpplog.h"
+#include "resources/assets.h"
+
+#include <SFML/Window/Mouse.hpp>
+
+#include <iostream>
+
+Game* theGame = nullptr;
+
+namespace {
+
+// Owns the one game so it is released at exit; theGame is the program's view of it.
+std::unique_ptr<Game> gameOwner;
+
+sf::Vector2i mouseInWindow(const sf::Window& window)
+{
+    return sf::Mouse::getPosition(window);
+}
+
+} // namespace
+
+Game::Game(const BuildFlavour& flavour)
+    : pointerSource(&mouseInWindow), flavour(flavour), layeredMusic(flavour.musicEnabled)
+{
+    logger = std::make_unique<cpplog::OstreamLogger>(std::cout);
+    LOG(Info, logger.get()) << "Started Logger";
+    buildRoster();
+    setUpMotion();
+}
+
+Game::Game(const BuildFlavour& flavour, std::vector<std::unique_ptr<Level>> planets,
+           std::unique_ptr<EndSequence> endSequence)
+    : pointerSource(&mouseInWindow), flavour(flavour), layeredMusic(flavour.musicEnabled)
+{
+    logger = std::make_unique<cpplog::OstreamLogger>(std::cout);
+    LOG(Info, logger.get()) << "Started Logger";
+    levels = std::move(planets);
+    endScene = endSequence.get();
+    levels.push_back(std::move(endSequence));
+    current = 0;
+    setUpMotion();
+}
+
+Game::~Game() = default;
+
+void Game::buildRoster()
+{
+    // Playing order; the music and the cat planet's pointer are keyed on these indices.
+    levels.push_back(std::make_unique<Level1>());
+    levels.push_back(std::make_unique<Level2>());
+    levels.push_back(std::make_unique<Level4>());
+    levels.push_back(std::make_unique<Level6>());
+    levels.push_back(std::make_unique<Level3>());
+    levels.push_back(std::make_unique<Level5>());
+    auto endSequence = std::make_unique<EndSequence>();
+    endScene = endSequence.get();
+    levels.push_back(std::move(endSequence));
+    current = 0;
+}
+
+void Game::setUpMotion()
+{
+    // One orb per playable planet; reserved so currentOrb never dangles and play never allocates.
+    orbs.reserve(levels.size());
+    eye.t = 0.f;
+    state = StateInit;
+    eye.x = static_cast<float>(planetX - 5);
+    eye.y = static_cast<float>(planetY + 256);
+    eye.count = 0;
+    eye.visible = false;
+    setEyeHover(eye);
+    planetWobble.count = 0;
+    planetWobble.x = static_cast<float>(planetX);
+    planetWobble.y = static_cast<float>(planetY);
+    planetWobble.angle = 0.f;
+    randomiseWobble(planetWobble, 10.f);
+    previousWobble.count = 0;
+    previousWobble.x = static_cast<float>(planetX);
+    previousWobble.y = static_cast<float>(planetY);
+    previousWobble.angle = 0.f;
+}
+
+void Game::start()
+{
+    if (const sf::Texture* texture = getTexture("space-background.png"))
+        background.setTexture(*texture, true);
+    layeredMusic.open(logger.get());
+    stateClock.restart();
+    if (const sf::SoundBuffer* buffer = getSoundBuffer("03-orbabsorb.wav"))
+        absorbSound.setBuffer(*buffer);
+    finished = false;
+}
+
+void Game::createRenderTextures()
+{
+    const bool createdRenderTexture = currentTexture.create(planetSize, planetSize);
+    CHECK(createdRenderTexture, logger.get()) << "Couldn't create render texture!";
+    currentTexture.setSmooth(true);
+    const bool createdPreviousRenderTexture = previousTexture.create(planetSize, planetSize);
+    CHECK(createdPreviousRenderTexture, logger.get()) << "Couldn't create render texture!";
+    previousTexture.setSmooth(true);
+}
+
+sf::Vector2i Game::planetPixelAt(sf::Vector2i windowPoint) const
+{
+    return toPlanetPixel(planetWobble, windowPoint);
+}
+
+void startGame(const BuildFlavour& flavour)
+{
+    gameOwner = std::make_unique<Game>(flavour);
+    theGame = gameOwner.get();
+    theGame->start();
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "common/build_flavour.h"
+#include "common/game_clock.h"
+#include "game/layered_music.h"
+#include "game/motion.h"
+#include "levels/cut_scene.h"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <memory>
+#include <vector>
+
+class Level;
+class EndSequence;
+namespace cpplog {
+class OstreamLogger;
+}
+
+enum GameState : int {
+    StateInit = 0,
+    StateLoad = 1,
+    StatePlay = 2,
+    StateOrb = 3,
+    StateCutscene = 4,
+    StateTransition = 5,
+    StateEnd = 6,
+    StateFinished = 7,
+};
+
+// The play part of the program, from the start click to the credits: the planets, the eye,
+// the orbs, the render textures, the music and the logger.
+class Game final {
+public:
+    // Reads the pointer for the cat planet; a test may point it elsewhere.
+    using PointerSource = sf::Vector2i (*)(const sf::Window& window);
+
+    explicit Game(const BuildFlavour& flavour);
+    // The same game over another roster: six playable planets and the end scene.
+    Game(const BuildFlavour& flavour, std::vector<std::unique_ptr<Level>> planets,
+         std::unique_ptr<EndSequence> endScene);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The set-up startGame does once the game exists: background, music, clocks, absorb sound.
+    void start();
+
+    void update(sf::RenderWindow& window, float seconds);
+    void draw(sf::RenderWindow& window);
+    void handleEvent(const sf::Event& event);
+
+    [[nodiscard]] GameState currentState() const { return state; }
+    [[nodiscard]] int currentLevel() const { return current; }
+    [[nodiscard]] int levelCount() const { return static_cast<int>(levels.size()); }
+    [[nodiscard]] Level& level(int index) const { return *levels[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const PlanetWobble& wobble() const { return planetWobble; }
+    [[nodiscard]] const PlanetWobble& leavingWobble() const { return previousWobble; }
+    [[nodiscard]] const EyeFlight& eyeFlight() const { return eye; }
+    [[nodiscard]] const std::vector<Orb>& collectedOrbs() const { return orbs; }
+    [[nodiscard]] const CutScene& cutscene() const { return cutScene; }
+    [[nodiscard]] const LayeredMusic& music() const { return layeredMusic; }
+    [[nodiscard]] bool skipPending() const { return skipRequested; }
+    // Where a window point lands on the current planet, in its own pixels.
+    [[nodiscard]] sf::Vector2i planetPixelAt(sf::Vector2i windowPoint) const;
+
+    bool finished = false;
+    PointerSource pointerSource;
+
+private:
+    void buildRoster();
+    void setUpMotion();
+    void createRenderTextures();
+
+    void stepLoad();
+    void stepPlay(const sf::RenderWindow& window, float seconds);
+    void stepOrb(float seconds);
+    void stepCutscene(float seconds);
+    void stepTransition(float seconds);
+    void stepEnd(float seconds);
+    void stepFinished(float seconds);
+    void completeLevel();
+    void startGathering();
+    void advanceMotion(float seconds);
+    void snapshot(Level& scene, sf::RenderTexture& texture);
+
+    void drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,
+                    float angle) const;
+    void drawTransition(sf::RenderWindow& window) const;
+
+    [[nodiscard]] int lastLevel() const { return static_cast<int>(levels.size()) - 1; }
+
+    BuildFlavour flavour;
+    LayeredMusic layeredMusic;
+    sf::Sound absorbSound;
+    std::unique_ptr<cpplog::OstreamLogger> logger;
+    std::vector<std::unique_ptr<Level>> levels;
+    EndSequence* endScene = nullptr;
+    int current = 0;
+    const int planetX = planetHomeX;
+    const int planetY = planetHomeY;
+    sf::RenderTexture currentTexture;
+    sf::RenderTexture previousTexture;
+    GameState state = StateInit;
+    PlanetWobble planetWobble;
+    PlanetWobble previousWobble;
+    EyeFlight eye;
+    GameClock stateClock;
+    GameClock levelClock;
+    std::vector<Orb> orbs;
+    Orb* currentOrb = nullptr;
+    CutScene cutScene;
+    bool skipRequested = false;
+    sf::Sprite background;
+};
+
+// The one game of the program, set by startGame; owned elsewhere and released at exit.
+extern Game* theGame;
+
+// On the start click: makes the game, and plays music only when the flavour has it.
+void startGame(const BuildFlavour& flavour);

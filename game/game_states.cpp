@@ -1,0 +1,240 @@
+#include "game/game.h"
+
+#include "game/planet_transform.h"
+#include "levels/end_sequence.h"
+#include "levels/level.h"
+#include "log/cpplog.h"
+
+namespace {
+
+// The only planet driven by the pointer rather than clicks.
+constexpr int catPlanetIndex = 3;
+constexpr float playGraceSeconds = 2.f;
+constexpr float orbFlightSeconds = 1.f;
+constexpr float transitionSeconds = 2.f;
+constexpr float gatheringSeconds = 15.f;
+constexpr float wobbleRange = 10.f;
+constexpr float socketX = 81.f;
+constexpr float socketY = 204.f;
+// Eye parameter past which its glide into the socket counts as done.
+constexpr float eyeHomeParameter = 0.999f;
+
+} // namespace
+
+void Game::update(sf::RenderWindow& window, float seconds)
+{
+    switch (state) {
+    case StateInit:
+        createRenderTextures();
+        state = StateLoad;
+        LOG(Info, logger.get()) << "entering load state";
+        break;
+    case StateLoad:
+        stepLoad();
+        break;
+    case StatePlay:
+        stepPlay(window, seconds);
+        break;
+    case StateOrb:
+        stepOrb(seconds);
+        break;
+    case StateCutscene:
+        stepCutscene(seconds);
+        break;
+    case StateTransition:
+        stepTransition(seconds);
+        break;
+    case StateEnd:
+        stepEnd(seconds);
+        break;
+    case StateFinished:
+        stepFinished(seconds);
+        break;
+    }
+}
+
+void Game::handleEvent(const sf::Event& event)
+{
+    if (state == StatePlay) {
+        if (event.type == sf::Event::MouseButtonReleased) {
+            const sf::Vector2i local = planetPixelAt({event.mouseButton.x, event.mouseButton.y});
+            if (insidePlanet(local))
+                levels[static_cast<std::size_t>(current)]->onClick(local.x, local.y);
+        } else if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::S) {
+            skipRequested = true;
+        }
+    } else if (state == StateCutscene) {
+        if (event.type == sf::Event::MouseButtonReleased)
+            cutScene.nextBubble();
+    }
+}
+
+void Game::stepLoad()
+{
+    Level& scene = *levels[static_cast<std::size_t>(current)];
+    scene.load();
+    levelClock.restart();
+    previousWobble.x = planetWobble.x;
+    previousWobble.y = planetWobble.y;
+    previousWobble.angle = planetWobble.angle;
+    randomiseWobble(previousWobble, wobbleRange);
+    randomiseWobble(planetWobble, wobbleRange);
+    if (current == 0) {
+        state = StatePlay;
+        LOG(Info, logger.get()) << "entering play state";
+        return;
+    }
+    stateClock.restart();
+    state = StateTransition;
+    layeredMusic.enterPlanet(current);
+    LOG(Info, logger.get()) << "entering transition state";
+    snapshot(*levels[static_cast<std::size_t>(current - 1)], previousTexture);
+    snapshot(scene, currentTexture);
+    setEyeTransitionFlight(eye);
+}
+
+void Game::stepPlay(const sf::RenderWindow& window, float seconds)
+{
+    Level& scene = *levels[static_cast<std::size_t>(current)];
+    if (current == catPlanetIndex) {
+        const sf::Vector2i local = planetPixelAt(pointerSource(window));
+        scene.onMouseMove(local.x, local.y);
+    }
+    scene.update(seconds);
+    advanceMotion(seconds);
+    if (levelClock.getElapsedTime().asSeconds() > playGraceSeconds && (skipRequested || scene.isComplete())) {
+        skipRequested = false;
+        completeLevel();
+    }
+}
+
+void Game::completeLevel()
+{
+    LOG(Info, logger.get()) << "Level completed!";
+    Level& scene = *levels[static_cast<std::size_t>(current)];
+    orbs.emplace_back();
+    currentOrb = &orbs.back();
+    currentOrb->sprite = scene.getOrbSprite();
+    scene.takeOrb();
+    const sf::Vector2f local = currentOrb->sprite.getPosition();
+    setOrbFlight(*currentOrb, planetWobble.x + local.x, planetWobble.y + local.y);
+    state = StateOrb;
+    LOG(Info, logger.get()) << "entering orb state";
+    stateClock.restart();
+}
+
+void Game::stepOrb(float seconds)
+{
+    advanceMotion(seconds);
+    const float u = stateClock.getElapsedTime().asSeconds();
+    const sf::Vector2f at = orbFlightAt(*currentOrb, u, current == 0);
+    currentOrb->x = at.x;
+    currentOrb->y = at.y;
+    if (u <= orbFlightSeconds)
+        return;
+    if (current == 0) {
+        state = StateCutscene;
+        LOG(Info, logger.get()) << "Entering cutscene state";
+        // From here on the first planet's orb is the player's eye.
+        eye.x = currentOrb->x;
+        eye.y = currentOrb->y;
+        setEyeHover(eye);
+        eye.visible = true;
+        eye.sprite = currentOrb->sprite;
+        cutScene.load();
+    } else {
+        state = StateLoad;
+        snapshot(*levels[static_cast<std::size_t>(current)], currentTexture);
+        absorbSound.play();
+        ++current;
+        LOG(Info, logger.get()) << "Entering load state";
+    }
+}
+
+void Game::stepCutscene(float seconds)
+{
+    advanceMotion(seconds);
+    cutScene.update(seconds);
+    if (cutScene.isComplete()) {
+        state = StateLoad;
+        snapshot(*levels[static_cast<std::size_t>(current)], currentTexture);
+        current = 1;
+        LOG(Info, logger.get()) << "Entering load state";
+        layeredMusic.startLayers();
+    }
+}
+
+void Game::stepTransition(float seconds)
+{
+    advanceMotion(seconds);
+    if (stateClock.getElapsedTime().asSeconds() <= transitionSeconds)
+        return;
+    if (current != lastLevel()) {
+        state = StatePlay;
+        LOG(Info, logger.get()) << "entering play state";
+        setEyeHover(eye);
+    } else {
+        state = StateEnd;
+        LOG(Info, logger.get()) << "entering end state";
+        startGathering();
+        setEyeHover(eye);
+        stateClock.restart();
+    }
+}
+
+void Game::startGathering()
+{
+    float delay = 0.3f;
+    float s = planetWobble.t + 10.f;
+    // The first orb became the eye; the others wander in one after another.
+    for (std::size_t i = 1; i < orbs.size(); ++i) {
+        Orb& orb = orbs[i];
+        orb.x = eye.x;
+        orb.y = eye.y;
+        const sf::Vector2f target = wobbleAt(planetWobble, s);
+        initOrbGather(orb, target.x + socketX, target.y + socketY, delay);
+        orb.visible = false;
+        delay -= 0.05f;
+        s += 0.05f;
+    }
+}
+
+void Game::stepEnd(float seconds)
+{
+    advanceMotion(seconds);
+    levels[static_cast<std::size_t>(current)]->update(seconds);
+    for (std::size_t i = 1; i < orbs.size(); ++i)
+        advanceOrb(orbs[i], seconds, {eye.x, eye.y});
+    if (stateClock.getElapsedTime().asSeconds() > gatheringSeconds) {
+        setEyeSocketFlight(eye, planetWobble);
+        stateClock.restart();
+        state = StateFinished;
+        finished = true;
+        layeredMusic.stop();
+    }
+}
+
+void Game::stepFinished(float seconds)
+{
+    advanceMotion(seconds);
+    levels[static_cast<std::size_t>(current)]->update(seconds);
+    if (eye.t > eyeHomeParameter && endScene != nullptr) {
+        endScene->returnEye(eye.sprite, eye.x - planetWobble.x, eye.y - planetWobble.y);
+        eye.visible = false;
+    }
+}
+
+void Game::advanceMotion(float seconds)
+{
+    const float step = seconds / 10.f;
+    advanceWobble(planetWobble, step);
+    advanceWobble(previousWobble, step);
+    advanceEye(eye, seconds, state != StateFinished);
+}
+
+void Game::snapshot(Level& scene, sf::RenderTexture& texture)
+{
+    texture.clear(sf::Color::Transparent);
+    scene.draw(texture);
+    texture.display();
+}

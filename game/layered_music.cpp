@@ -1,0 +1,60 @@
+#include "game/layered_music.h"
+
+#include "log/cpplog.h"
+
+namespace {
+
+constexpr float audibleVolume = 30.f;
+
+} // namespace
+
+void LayeredMusic::open(cpplog::BaseLogger* logger)
+{
+    if (!enabled_)
+        return;
+    bool success = layers_[0].openFromFile("assets/bass.ogg");
+    CHECK(success, logger) << " Couldn't load bass.ogg";
+    success = layers_[1].openFromFile("assets/clicks.ogg");
+    CHECK(success, logger) << "didn't load clicks.ogg";
+    success = layers_[2].openFromFile("assets/lead-hats.ogg");
+    CHECK(success, logger) << "didn't load lead-hats.ogg";
+    success = layers_[3].openFromFile("assets/kick-snare.ogg");
+    CHECK(success, logger) << "didn't load kick-snare.ogg";
+    success = finalTrack_.openFromFile("assets/level5.ogg");
+    CHECK(success, logger) << "didn't load level5.ogg";
+    for (sf::Music& layer : layers_)
+        layer.setLoop(true);
+    finalTrack_.setLoop(true);
+    finalTrack_.setVolume(audibleVolume);
+}
+
+void LayeredMusic::startLayers()
+{
+    if (!enabled_)
+        return;
+    layers_[0].setVolume(audibleVolume);
+    for (int i = 1; i < layerCount; ++i)
+        layers_[static_cast<std::size_t>(i)].setVolume(0.f);
+    // Started in one go so the loops run in step; the silent ones join by volume alone.
+    for (sf::Music& layer : layers_)
+        layer.play();
+}
+
+void LayeredMusic::enterPlanet(int current)
+{
+    // The quiet build takes the same steps on tracks it never opened, which stay silent.
+    if (current >= 1 && current <= layerCount) {
+        layers_[static_cast<std::size_t>(current - 1)].setVolume(audibleVolume);
+    } else if (current == layerCount + 1) {
+        for (sf::Music& layer : layers_)
+            layer.stop();
+        finalTrack_.play();
+    }
+}
+
+void LayeredMusic::stop()
+{
+    if (!enabled_)
+        return;
+    finalTrack_.stop();
+}

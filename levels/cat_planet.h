@@ -1,0 +1,71 @@
+#pragma once
+
+#include "common/game_clock.h"
+#include "levels/level.h"
+#include "levels/sprite_animation.h"
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+
+#include <cstddef>
+#include <vector>
+
+// The cat planet: three rabbits on a cat's forehead, herded into a hole with the pointer alone.
+class Level6 final : public Level {
+public:
+    enum RabbitState : int { Idle = 0, Running = 1, Gone = 2 };
+
+    struct Target {
+        float x = 0.f;
+        float y = 0.f;
+    };
+
+    struct Rabbit {
+        float x = 0.f; // top-left corner of the drawn rabbit
+        float y = 0.f;
+        RabbitState state = Idle;
+        sf::Sprite idleSprite;
+        SpriteAnimation runAnimation;
+        Target target;
+    };
+
+    void load() override;
+    void unload() override {}
+    void draw(sf::RenderTarget& target) override;
+    void update(float seconds) override;
+    [[nodiscard]] bool isComplete() override { return complete; }
+    void onClick(int /*x*/, int /*y*/) override {}
+    void onMouseMove(int x, int y) override;
+    void takeOrb() override { orbTaken = true; }
+    [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+
+    // Read-only views for the tests and tools: what a player could see on screen.
+    [[nodiscard]] int getRabbitCount() const { return static_cast<int>(rabbits.size()); }
+    [[nodiscard]] const Rabbit& getRabbit(int index) const { return rabbits[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] int getRabbitHalfWidth() const { return rabbitHalfWidth; }
+    [[nodiscard]] int getRabbitHalfHeight() const { return rabbitHalfHeight; }
+    [[nodiscard]] int getGoneCount() const { return goneCount; }
+    [[nodiscard]] bool isMouthOpen() const { return mouthOpen; }
+    [[nodiscard]] bool isOrbTaken() const { return orbTaken; }
+
+private:
+    void scare(Rabbit& rabbit, int pointerX, int pointerY);
+
+    sf::Sprite planetSprite;
+    sf::Sprite orbSprite;
+    bool orbTaken = false;
+    bool complete = false;
+    bool mouthOpen = false;
+    GameClock mouthClock;
+    sf::Sprite mouthOpenSprite;
+    sf::Sprite mouthClosedSprite;
+    sf::Sprite eyesOpenSprite;
+    sf::Sprite eyesClosedSprite;
+    int rabbitHalfWidth = 0;
+    int rabbitHalfHeight = 0;
+    std::vector<Rabbit> rabbits;
+    GameClock scareClock;
+    sf::IntRect holeRect;
+    sf::IntRect roamRect;
+    int goneCount = 0;
+};

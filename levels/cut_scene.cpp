@@ -1,0 +1,127 @@
+#include "levels/cut_scene.h"
+
+#include "levels/scene_helpers.h"
+#include "resources/assets.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr const char* sheetTexture = "gaia_planet.png";
+constexpr const char* sheetFrames = "gaia_planet.json";
+constexpr const char* blankFrame = "gaia-bubble-blank.png";
+
+struct BubblePlacement {
+    const char* textFrame;
+    bool mirrored;
+    float x;
+    float y;
+};
+
+constexpr BubblePlacement bubblePlacements[CutScene::bubbleCount] = {
+    {"gaia-bubble-question.png", false, 150.f, 100.f},
+    {"gaia-bubble-sad.png", true, 300.f, 30.f},
+    {"gaia-bubble-what.png", false, 150.f, 100.f},
+    {"gaia-bubble-orbs.png", true, 300.f, 30.f},
+    {"gaia-bubble-see.png", false, 150.f, 100.f},
+};
+
+// Where the words sit relative to the bubble's corner; a mirrored bubble extends leftwards.
+constexpr float textOffsetX = 15.f;
+constexpr float textOffsetY = 25.f;
+constexpr float mirroredTextOffsetX = -165.f;
+constexpr float mirroredTextOffsetY = 20.f;
+
+constexpr float wobbleAmplitude = 5.f;
+constexpr float wobbleLoopsPerSecond = 0.5f;
+
+constexpr const char* bubbleSound = "03-orbabsorb.wav";
+constexpr int quietVolume = 20;
+constexpr int loudVolume = 60;
+
+// A random closed loop around the bubble's corner; the last three points repeat the
+// first three so the spline leaves and re-enters the corner with the same slope.
+void startWobble(SpeechBubble& bubble, float amplitude)
+{
+    bubble.progress = 0.f;
+    const sf::Vector2f base = bubble.background.getPosition();
+    const float d1 = randomUnit() * amplitude;
+    const float d2 = randomUnit() * amplitude;
+    const float d3 = randomUnit() * amplitude;
+    const float e1 = randomUnit() * amplitude;
+    const float e2 = randomUnit() * amplitude;
+    const float e3 = randomUnit() * amplitude;
+    const float pathX[SpeechBubble::pathLength] = {base.x + d1, base.x, base.x + d2, base.x + d3,
+                                                   base.x + d1, base.x, base.x + d2};
+    const float pathY[SpeechBubble::pathLength] = {base.y + e1, base.y, base.y + e2, base.y + e3,
+                                                   base.y + e1, base.y, base.y + e2};
+    for (int i = 0; i < SpeechBubble::pathLength; ++i) {
+        bubble.pathX[i] = pathX[i];
+        bubble.pathY[i] = pathY[i];
+    }
+}
+
+} // namespace
+
+void CutScene::load()
+{
+    const sf::Texture* texture = getTexture(sheetTexture);
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        const BubblePlacement& place = bubblePlacements[i];
+        SpeechBubble& bubble = bubbles[i];
+        if (texture != nullptr)
+            bubble.background.setTexture(*texture);
+        bubble.background.setTextureRect(getFrame(sheetFrames, blankFrame));
+        bubble.background.setPosition(place.x, place.y);
+        bubble.x = place.x;
+        bubble.y = place.y;
+        if (texture != nullptr)
+            bubble.text.setTexture(*texture);
+        bubble.text.setTextureRect(getFrame(sheetFrames, place.textFrame));
+        if (place.mirrored) {
+            bubble.text.setPosition(place.x + mirroredTextOffsetX, place.y + mirroredTextOffsetY);
+            bubble.background.scale(-1.f, 1.f);
+        } else {
+            bubble.text.setPosition(place.x + textOffsetX, place.y + textOffsetY);
+        }
+        startWobble(bubble, wobbleAmplitude);
+    }
+    playSound(bubbleSound, quietVolume);
+}
+
+void CutScene::update(float seconds)
+{
+    if (bubblesDone || currentBubble < 0 || currentBubble >= bubbleCount)
+        return;
+    SpeechBubble& bubble = bubbles[static_cast<std::size_t>(currentBubble)];
+    bubble.progress += seconds * wobbleLoopsPerSecond;
+    if (bubble.progress > 1.f)
+        bubble.progress = 0.f;
+    bubble.x = catmullRom(SpeechBubble::pathLength, bubble.pathX, bubble.progress);
+    bubble.y = catmullRom(SpeechBubble::pathLength, bubble.pathY, bubble.progress);
+    bubble.background.setPosition(bubble.x, bubble.y);
+}
+
+bool CutScene::isComplete()
+{
+    return currentBubble == bubbleCount;
+}
+
+void CutScene::nextBubble()
+{
+    if (bubblesDone)
+        return;
+    currentBubble += 1;
+    bubblesDone = currentBubble == bubbleCount;
+    if (!bubblesDone)
+        playSound(bubbleSound, currentBubble % 2 == 1 ? loudVolume : quietVolume);
+}
+
+void CutScene::drawBubble(sf::RenderTarget& window)
+{
+    if (bubblesDone || currentBubble < 0 || currentBubble >= bubbleCount)
+        return;
+    const SpeechBubble& bubble = bubbles[static_cast<std::size_t>(currentBubble)];
+    window.draw(bubble.background);
+    window.draw(bubble.text);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "levels/level.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+
+#include <array>
+#include <cstdint>
+
+// One speech bubble: a wobbling shape with its words standing still on top.
+struct SpeechBubble {
+    static constexpr int pathLength = 7;
+
+    sf::Sprite background;
+    sf::Sprite text;
+    float x = 0.f;
+    float y = 0.f;
+    float pathX[pathLength] = {};
+    float pathY[pathLength] = {};
+    float progress = 0.f;
+};
+
+// The Gaia planet's words after its eye has left: five bubbles, one per mouse release.
+// The bubbles are drawn straight into the window, in window pixels, over the planet.
+class CutScene final : public Level {
+public:
+    static constexpr int bubbleCount = 5;
+
+    CutScene() = default;
+
+    void load() override;
+    void draw(sf::RenderTarget& /*target*/) override {}
+    void update(float seconds) override;
+    [[nodiscard]] bool isComplete() override;
+    void onClick(int /*x*/, int /*y*/) override {}
+    void takeOrb() override {}
+    [[nodiscard]] sf::Sprite getOrbSprite() override { return sf::Sprite(); }
+
+    // Dismisses the bubble on show; after the fifth the scene is done.
+    void nextBubble();
+    // The bubble on show, into the window; nothing once every bubble is dismissed.
+    void drawBubble(sf::RenderTarget& window);
+
+    [[nodiscard]] int getCurrentBubble() const { return currentBubble; }
+    [[nodiscard]] const SpeechBubble& getBubble(int index) const { return bubbles[static_cast<std::size_t>(index)]; }
+
+private:
+    std::array<SpeechBubble, bubbleCount> bubbles;
+    std::int32_t currentBubble = 0;
+    bool bubblesDone = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "levels/gaia_eye.h"
+#include "levels/level.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+
+#include <vector>
+
+// The Gaia planet at the journey's end: eyes 1 and 2 open, eye 0's socket empty
+// until the game hands the player's eye back.
+class EndSequence final : public Level {
+public:
+    EndSequence() = default;
+
+    void load() override;
+    void draw(sf::RenderTarget& target) override;
+    void update(float /*seconds*/) override {}
+    [[nodiscard]] bool isComplete() override;
+    void onClick(int /*x*/, int /*y*/) override {}
+    void takeOrb() override;
+    [[nodiscard]] sf::Sprite getOrbSprite() override;
+
+    // The flying eye has arrived at planet-local (x, y); from now on it sits in its socket.
+    void returnEye(const sf::Sprite& eye, float x, float y);
+
+    [[nodiscard]] bool isEyeReturned() const { return eyeReturned; }
+    [[nodiscard]] const sf::Sprite& getReturnedEye() const { return returnedEye; }
+    [[nodiscard]] const std::vector<GaiaEye>& getEyes() const { return eyes; }
+
+private:
+    std::vector<GaiaEye> eyes;
+    sf::Sprite holeSprite;
+    sf::Sprite planetSprite;
+    sf::Sprite orbSprite;
+    bool orbTaken = false;
+    bool eyeReturned = false;
+    sf::Sprite returnedEye;
+    float returnProgress = 0.f;
+};

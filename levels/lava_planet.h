@@ -1,0 +1,57 @@
+#pragma once
+
+#include "levels/level.h"
+#include "levels/sprite_animation.h"
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/System/Vector2.hpp>
+
+// One stone gargoyle of the lava planet: where it stands, what turns it, which way it looks.
+struct Gargoyle {
+    int x = 0;
+    int y = 0;
+    sf::IntRect hitRect;
+    int facing = 0; // 0 back, 1 right, 2 front, 3 left
+};
+
+// The lava planet: turn the four gargoyles to their right facings so the lava fills the pool.
+class Level3 final : public Level {
+public:
+    static constexpr int gargoyleCount = 4;
+    // Which way each gargoyle must look: front, left, back, right.
+    static constexpr int correctFacing[gargoyleCount] = {2, 3, 0, 1};
+
+    void load() override;
+    void unload() override {}
+    void draw(sf::RenderTarget& target) override;
+    void update(float seconds) override;
+    [[nodiscard]] bool isComplete() override { return complete; }
+    void onClick(int x, int y) override;
+    void onMouseMove(int /*x*/, int /*y*/) override {}
+    // The orb is never drawn here, so there is nothing to hide.
+    void takeOrb() override {}
+    [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+
+    // Read-only views for the tests and tools.
+    [[nodiscard]] const Gargoyle& getGargoyle(int index) const { return gargoyles[index]; }
+    [[nodiscard]] int getCorrectCount() const { return correctCount; }
+    [[nodiscard]] bool isAllCorrect() const { return allCorrect; }
+    [[nodiscard]] const SpriteAnimation& getPoolAnimation() const { return poolAnimation; }
+    [[nodiscard]] const SpriteAnimation& getLavaFlow(int index) const { return lavaFlows[index]; }
+
+private:
+    void turn(int index);
+
+    sf::Sprite gargoyleSprites[gargoyleCount];
+    SpriteAnimation lavaFlows[gargoyleCount];
+    Gargoyle gargoyles[gargoyleCount];
+    sf::Vector2i poolPosition;
+    sf::Sprite poolSprites[3];
+    SpriteAnimation poolAnimation;
+    sf::Sprite planetSprite;
+    sf::Sprite orbSprite;
+    int correctCount = 0;
+    bool complete = false;
+    bool allCorrect = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/game_clock.h"
+#include "levels/level.h"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+
+// A push switch of the machine and the display it drives.
+struct MetalSwitch {
+    sf::Sprite offSprite;
+    sf::Sprite onSprite;
+    bool ready = true;
+    GameClock releaseClock;
+    sf::IntRect hitRect;
+    int symbol = 0;
+    int targetSymbol = 0;
+    sf::Sprite symbolSprites[3];
+};
+
+// The metal planet: set both displays to their first symbol and the hatch lets the orb out.
+class Level4 final : public Level {
+public:
+    void load() override;
+    void unload() override {}
+    void draw(sf::RenderTarget& target) override;
+    void update(float seconds) override;
+    [[nodiscard]] bool isComplete() override { return complete; }
+    void onClick(int x, int y) override;
+    void onMouseMove(int /*x*/, int /*y*/) override {}
+    void takeOrb() override;
+    [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+
+    // Read-only views for tests and tools.
+    [[nodiscard]] const MetalSwitch& getLeftSwitch() const { return leftSwitch; }
+    [[nodiscard]] const MetalSwitch& getRightSwitch() const { return rightSwitch; }
+    [[nodiscard]] bool isHatchOpen() const { return hatchOpen; }
+    [[nodiscard]] bool isOrbTaken() const { return orbTaken; }
+    [[nodiscard]] sf::SoundSource::Status humStatus() const { return ambientSound.getStatus(); }
+    [[nodiscard]] const sf::Sound& hum() const { return ambientSound; }
+
+private:
+    sf::Sprite planetSprite;
+    sf::Sprite orbSprite;
+    bool orbTaken = false;
+    bool complete = false;
+    bool hatchOpen = false;
+    sf::Sprite lightOffSprite;
+    sf::Sprite lightOnSprite;
+    sf::Sprite doorOpenSprite;
+    sf::Sprite doorClosedSprite;
+    GameClock hatchClock;
+    sf::Vector2f riseFrom;
+    sf::Vector2f riseTo;
+    MetalSwitch leftSwitch;
+    MetalSwitch rightSwitch;
+    sf::Sound ambientSound;
+};

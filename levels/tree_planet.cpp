@@ -1,0 +1,167 @@
+#include "levels/tree_planet.h"
+
+#include "levels/scene_helpers.h"
+#include "resources/assets.h"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+constexpr const char* sheetTexture = "tree_planet.png";
+constexpr const char* sheetFrames = "tree_planet.json";
+
+constexpr float planetX = 27.f;
+constexpr float planetY = 24.f;
+constexpr float treeX = 311.f;
+constexpr float treeY = 275.f;
+
+struct FruitPlacement {
+    int x;
+    int y;
+    bool green;
+};
+
+constexpr FruitPlacement fruitPlacements[] = {
+    {187, 263, true}, {95, 209, false}, {307, 204, true}, {423, 250, false},
+    {29, 260, true},  {3, 179, true},   {220, 166, true}, {57, 136, true},
+    {54, 71, false},  {154, 50, true},  {373, 65, false}, {424, 104, true},
+};
+constexpr int fruitCount = static_cast<int>(sizeof(fruitPlacements) / sizeof(fruitPlacements[0]));
+
+// Which fruits a click also flips: six slots per fruit, fruits counted from 1, each list ended by -1.
+constexpr int linkSlots = 6;
+constexpr int linkTable[fruitCount][linkSlots] = {
+    {2, 7, 3, -1, -1, -1},   {5, 6, 1, -1, -1, -1}, {4, 1, -1, -1, -1, -1}, {3, -1, -1, -1, -1, -1},
+    {2, -1, -1, -1, -1, -1}, {2, -1, -1, -1, -1, -1}, {1, 8, 10, 11, 12, -1}, {7, -1, -1, -1, -1, -1},
+    {7, -1, -1, -1, -1, -1}, {7, -1, -1, -1, -1, -1}, {7, -1, -1, -1, -1, -1}, {7, -1, -1, -1, -1, -1},
+};
+
+constexpr const char* growthFrames[] = {"tree-growth01.png", "tree-growth02.png", "tree-growth03.png",
+                                        "tree-growth04.png", "tree-growth05.png", "tree-growth06.png"};
+constexpr int growthFrameCount = static_cast<int>(sizeof(growthFrames) / sizeof(growthFrames[0]));
+constexpr float growthFrameTime = 0.2f;
+
+constexpr const char* growSound = "test.wav";
+constexpr const char* greenSound = "11-powerup.wav";
+constexpr const char* redSound = "12-powerdown.wav";
+constexpr const char* completeSound = "02-planetorb-soulretract.wav";
+constexpr int soundVolume = 100;
+
+// A missing texture leaves the sprite blank instead of dereferencing null.
+void placeSprite(sf::Sprite& sprite, const sf::Texture* texture, const char* frame)
+{
+    if (texture != nullptr)
+        sprite.setTexture(*texture);
+    sprite.setTextureRect(getFrame(sheetFrames, frame));
+}
+
+[[nodiscard]] bool hits(const sf::IntRect& rect, int x, int y)
+{
+    return rect.left <= x && x < rect.left + rect.width && rect.top <= y && y < rect.top + rect.height;
+}
+
+} // namespace
+
+void Level5::load()
+{
+    orbTaken = false;
+    complete = false;
+    growing = false;
+
+    const sf::Texture* texture = getTexture(sheetTexture);
+    placeSprite(planetSprite, texture, "tree-planet.png");
+    planetSprite.setPosition(planetX, planetY);
+    placeSprite(greenFruitSprite, texture, "tree-fruit-green.png");
+    placeSprite(redFruitSprite, texture, "tree-fruit-red.png");
+
+    const sf::IntRect fruitFrame = getFrame(sheetFrames, "tree-fruit-green.png");
+    fruits.reserve(fruits.size() + fruitCount);
+    for (int i = 0; i < fruitCount; ++i) {
+        const FruitPlacement& place = fruitPlacements[i];
+        Fruit fruit;
+        fruit.x = place.x;
+        fruit.y = place.y;
+        fruit.green = place.green;
+        for (int slot = 0; slot < linkSlots && linkTable[i][slot] != -1; ++slot)
+            fruit.links.push_back(linkTable[i][slot] - 1);
+        fruit.hitRect = sf::IntRect(place.x, place.y, fruitFrame.width, fruitFrame.height);
+        fruits.push_back(std::move(fruit));
+    }
+
+    growthAnimation = SpriteAnimation(texture);
+    growthAnimation.sprite.setPosition(treeX, treeY);
+    growthAnimation.frameTime = growthFrameTime;
+    growthAnimation.loop = false;
+    growthAnimation.frameCount = growthFrameCount;
+    for (int i = 0; i < growthFrameCount; ++i) {
+        const sf::IntRect rect = getFrame(sheetFrames, growthFrames[i]);
+        growthAnimation.frames[i] = {rect.left, rect.top};
+        growthAnimation.frameWidth = rect.width;
+        growthAnimation.frameHeight = rect.height;
+    }
+    growthAnimation.restart();
+
+    placeSprite(orbSprite, texture, "tree-orb.png");
+    orbSprite.setPosition(treeX, treeY);
+}
+
+void Level5::draw(sf::RenderTarget& target)
+{
+    target.draw(planetSprite);
+    for (const Fruit& fruit : fruits) {
+        // Green and red share one picture each, so draw a positioned copy.
+        sf::Sprite picture = fruit.green ? greenFruitSprite : redFruitSprite;
+        picture.setPosition(static_cast<float>(fruit.x), static_cast<float>(fruit.y));
+        target.draw(picture);
+    }
+    if (growing)
+        target.draw(growthAnimation.sprite);
+    else if (complete && !orbTaken)
+        target.draw(orbSprite);
+}
+
+void Level5::update(float seconds)
+{
+    if (complete || !growing)
+        return;
+    growthAnimation.update(seconds);
+    if (growthAnimation.finished) {
+        complete = true;
+        growing = false;
+        playSound(completeSound, soundVolume);
+    }
+}
+
+void Level5::onClick(int x, int y)
+{
+    if (growing || complete)
+        return;
+    // Every fruit under the point is handled, even once the growth has started part-way.
+    for (Fruit& fruit : fruits) {
+        if (!hits(fruit.hitRect, x, y))
+            continue;
+        fruit.green = !fruit.green;
+        for (const int link : fruit.links)
+            fruits[static_cast<std::size_t>(link)].green = !fruits[static_cast<std::size_t>(link)].green;
+
+        const char* sound = fruit.green ? greenSound : redSound;
+        if (allGreen()) {
+            growing = true;
+            growthAnimation.restart();
+            sound = growSound;
+        }
+        playSound(sound, soundVolume);
+    }
+}
+
+bool Level5::allGreen() const
+{
+    for (const Fruit& fruit : fruits) {
+        if (!fruit.green)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "levels/level.h"
+#include "levels/sprite_animation.h"
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+
+#include <vector>
+
+// One fruit of the tree planet; a click flips it and every fruit on its links.
+struct Fruit {
+    int x = 0;
+    int y = 0;
+    bool green = false;
+    std::vector<int> links; // indices into the fruit list
+    sf::IntRect hitRect;
+};
+
+// The tree planet: turn every fruit green and a new tree grows, bearing the orb.
+class Level5 final : public Level {
+public:
+    void load() override;
+    void unload() override {}
+    void draw(sf::RenderTarget& target) override;
+    void update(float seconds) override;
+    [[nodiscard]] bool isComplete() override { return complete; }
+    void onClick(int x, int y) override;
+    void onMouseMove(int /*x*/, int /*y*/) override {}
+    void takeOrb() override { orbTaken = true; }
+    [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+
+    // Read-only views for the tests and tools.
+    [[nodiscard]] const std::vector<Fruit>& getFruits() const { return fruits; }
+    [[nodiscard]] bool isGrowing() const { return growing; }
+    [[nodiscard]] const SpriteAnimation& getGrowthAnimation() const { return growthAnimation; }
+
+private:
+    [[nodiscard]] bool allGreen() const;
+
+    sf::Sprite planetSprite;
+    sf::Sprite orbSprite;
+    bool orbTaken = false;
+    bool complete = false;
+    bool growing = false;
+    sf::Sprite greenFruitSprite;
+    sf::Sprite redFruitSprite;
+    std::vector<Fruit> fruits;
+    SpriteAnimation growthAnimation;
+};

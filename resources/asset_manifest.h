@@ -1,0 +1,53 @@
+#pragma once
+
+// The fixed list of files the loader reads from "assets/", in loading order.
+// The bare names are the keys of the asset tables.
+
+inline constexpr const char* imageFiles[] = {
+    "lumivor-bg.png",
+    "start-over.png",
+    "start.png",
+    "team-splash.png",
+    "gaia_planet.png",
+    "mushroom_planet.png",
+    "lava_planet.png",
+    "metal_planet.png",
+    "tree_planet.png",
+    "space-background.png",
+    "cat_planet.png",
+    "credits.png",
+};
+
+inline constexpr const char* spriteSheetFiles[] = {
+    "gaia_planet.json",
+    "mushroom_planet.json",
+    "lava_planet.json",
+    "metal_planet.json",
+    "tree_planet.json",
+    "cat_planet.json",
+};
+
+inline constexpr const char* soundFiles[] = {
+    "tamsiel.wav",
+    "test.wav",
+    "01-mushroom.wav",
+    "02-planetorb-soulretract.wav",
+    "03-orbabsorb.wav",
+    "04-eyeball-flying.wav",
+    "05-gargoyle-turn.wav",
+    "06-gargoyle-lava.wav",
+    "07-machine-button.wav",
+    "08-machine-hatch.wav",
+    "09-machine-ambient-LOOP.wav",
+    "10-bunny-disappear.wav",
+    "11-powerup.wav",
+    "12-powerdown.wav",
+};
+
+inline constexpr int imageFileCount = static_cast<int>(sizeof(imageFiles) / sizeof(imageFiles[0]));
+inline constexpr int spriteSheetFileCount = static_cast<int>(sizeof(spriteSheetFiles) / sizeof(spriteSheetFiles[0]));
+inline constexpr int soundFileCount = static_cast<int>(sizeof(soundFiles) / sizeof(soundFiles[0]));
+inline constexpr int manifestSize = imageFileCount + spriteSheetFileCount + soundFileCount;
+
+// Where every asset is opened from, relative to the working directory.
+inline constexpr const char* assetFolder = "assets/";

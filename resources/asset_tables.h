@@ -1,0 +1,35 @@
+#pragma once
+
+// The asset store's tables, keyed by bare file name. Written by the loader thread
+// (frames, sound buffers, pending images) and finishTextures (textures); read on the
+// main thread only after the loader's count is complete.
+
+#include "resources/sprite_frames.h"
+
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A decoded image waiting for the main thread to turn it into a texture.
+struct PendingImage {
+    std::string name;
+    std::unique_ptr<sf::Image> image;
+};
+
+// std::less<> lets lookups by const char* find entries without building a string.
+using TextureTable = std::map<std::string, std::unique_ptr<sf::Texture>, std::less<>>;
+using SoundBufferTable = std::map<std::string, std::unique_ptr<sf::SoundBuffer>, std::less<>>;
+using FrameTable = std::map<std::string, FrameMap, std::less<>>;
+
+// Never destroyed: sprites and sounds borrow from them until the very end of the process.
+extern TextureTable& textureTable;
+extern SoundBufferTable& soundBufferTable;
+extern FrameTable& frameTable;
+
+extern std::vector<PendingImage> pendingImages;

@@ -1,0 +1,148 @@
+#include "game_rig.h"
+
+#include "levels/end_sequence.h"
+#include "support/real_asset_pack.h"
+
+#include <map>
+
+FakePlanet::FakePlanet(sf::Color colour, const sf::Texture& orbTexture, sf::Vector2f orbPosition)
+    : colour(colour), body({512.f, 512.f}), orbSprite(orbTexture)
+{
+    body.setFillColor(colour);
+    orbSprite.setPosition(orbPosition);
+}
+
+void FakePlanet::draw(sf::RenderTarget& target)
+{
+    ++draws;
+    target.draw(body);
+}
+
+sf::RenderWindow& testWindow()
+{
+    static sf::RenderWindow window(sf::VideoMode(800, 600, 32), "game test", sf::Style::Titlebar | sf::Style::Close);
+    return window;
+}
+
+const sf::Texture& solidTexture(sf::Color colour)
+{
+    static std::map<sf::Uint32, sf::Texture> textures;
+    sf::Texture& texture = textures[colour.toInteger()];
+    if (texture.getSize().x == 0) {
+        sf::Image image;
+        image.create(24, 24, colour);
+        texture.loadFromImage(image);
+    }
+    return texture;
+}
+
+GameRig::GameRig(const BuildFlavour& flavour)
+{
+    useRealAssetPack();
+    (void)testWindow();
+    std::vector<std::unique_ptr<Level>> planets;
+    for (int i = 0; i < 6; ++i) {
+        const sf::Texture& orb = solidTexture(i == 0 ? eyeColour : orbColour);
+        auto planet = std::make_unique<FakePlanet>(planetColours[i], orb, fakeOrbPosition);
+        planets_.push_back(planet.get());
+        planets.push_back(std::move(planet));
+    }
+    game_ = std::make_unique<Game>(flavour, std::move(planets), std::make_unique<EndSequence>());
+    game_->start();
+}
+
+void GameRig::step(sf::Time elapsed, std::initializer_list<sf::Event> events)
+{
+    time.advance(elapsed);
+    for (const sf::Event& event : events)
+        game_->handleEvent(event);
+    game_->update(testWindow(), 1.f / 60.f);
+    game_->draw(testWindow());
+}
+
+bool GameRig::runUntil(GameState state, int maxFrames)
+{
+    for (int i = 0; i < maxFrames && game_->currentState() != state; ++i) {
+        if (game_->currentState() == StateCutscene)
+            frame({mouseRelease(5, 5)});
+        else
+            frame();
+    }
+    return game_->currentState() == state;
+}
+
+bool GameRig::reach(int level, GameState target)
+{
+    for (FakePlanet* planet : planets_)
+        planet->complete = true;
+    for (int i = 0; i < 20000; ++i) {
+        if (game_->currentLevel() == level && game_->currentState() == target)
+            return true;
+        if (game_->currentState() == StateCutscene)
+            frame({mouseRelease(5, 5)});
+        else
+            frame();
+    }
+    return false;
+}
+
+std::vector<std::string> GameRig::logTexts() const
+{
+    std::vector<std::string> texts;
+    const std::string all = out_.text();
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        const std::string line = all.substr(start, end - start);
+        const std::size_t head = line.find("): ");
+        if (head != std::string::npos)
+            texts.push_back(line.substr(head + 3));
+        start = end + 1;
+    }
+    return texts;
+}
+
+sf::Image GameRig::screen()
+{
+    sf::Texture copy;
+    copy.create(800, 600);
+    copy.update(testWindow());
+    return copy.copyToImage();
+}
+
+sf::Event mouseRelease(int x, int y, sf::Mouse::Button button)
+{
+    sf::Event event;
+    event.type = sf::Event::MouseButtonReleased;
+    event.mouseButton.button = button;
+    event.mouseButton.x = x;
+    event.mouseButton.y = y;
+    return event;
+}
+
+sf::Event mousePress(int x, int y)
+{
+    sf::Event event = mouseRelease(x, y);
+    event.type = sf::Event::MouseButtonPressed;
+    return event;
+}
+
+sf::Event keyPress(sf::Keyboard::Key key)
+{
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = {key, false, false, false, false};
+    return event;
+}
+
+int countPixels(const sf::Image& image, sf::Color colour)
+{
+    int count = 0;
+    for (unsigned y = 0; y < image.getSize().y; ++y)
+        for (unsigned x = 0; x < image.getSize().x; ++x)
+            if (image.getPixel(x, y) == colour)
+                ++count;
+    return count;
+}

@@ -1,0 +1,106 @@
+#include "levels/end_sequence.h"
+
+#include "levels/gaia_planet.h"
+#include "levels/scene_render.h"
+#include "resources/assets.h"
+#include "support/real_asset_pack.h"
+#include "support/sfml_printers.h"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const sf::Vector2i eyeCorners[] = {{81, 204}, {50, 271}, {113, 275}};
+
+sf::IntRect frame(const char* name)
+{
+    return getFrame("gaia_planet.json", name);
+}
+
+class EndSequenceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        useRealAssetPack();
+        ASSERT_GT(frame("gaia-eye1-open.png").width, 0) << "the Gaia sheet has no eye frames";
+        sheet = getTexture("gaia_planet.png")->copyToImage();
+        scene.load();
+
+        const sf::IntRect eye1Closed = frame("gaia-eye1-closed.png");
+        const sf::IntRect eye1Open = frame("gaia-eye1-open.png");
+        const sf::IntRect eye2Closed = frame("gaia-eye2-closed.png");
+        const sf::IntRect eye2Open = frame("gaia-eye2-open.png");
+        hole = frame("gaia-eye1-hole.png");
+        open0 = sf::IntRect(eye1Open.left, eye1Open.top, eye1Closed.width, eye1Closed.height);
+        open2 = sf::IntRect(eye2Open.left, eye2Open.top, eye2Closed.width, eye2Closed.height);
+        closed2 = eye2Closed;
+        socketSpot = findDistinctSpot(sheet, hole, {open0});
+        eyeSpot = findDistinctSpot(sheet, open2, {closed2});
+        ASSERT_TRUE(socketSpot.found && eyeSpot.found);
+    }
+
+    [[nodiscard]] sf::Color sheetAt(const sf::IntRect& r, sf::Vector2i offset) const
+    {
+        return pixelAt(sheet, r.left + offset.x, r.top + offset.y);
+    }
+    [[nodiscard]] static sf::Color renderedAt(const sf::Image& image, sf::Vector2i corner, sf::Vector2i offset)
+    {
+        return pixelAt(image, corner.x + offset.x, corner.y + offset.y);
+    }
+
+    sf::Image sheet;
+    EndSequence scene;
+    sf::IntRect hole, open0, open2, closed2;
+    DistinctSpot socketSpot, eyeSpot;
+};
+
+TEST_F(EndSequenceTest, AfterLoadShowsTheEmptySocketAndEyesOneAndTwoOpen)
+{
+    for (std::size_t i = 1; i < 3; ++i)
+        EXPECT_EQ(scene.getEyes()[i].sprite.getTextureRect(), open2) << "eye " << i << " idles open";
+    EXPECT_FALSE(scene.isEyeReturned());
+
+    const sf::Image image = renderScene(scene);
+    saveRender(image, "end-waiting");
+    EXPECT_EQ(renderedAt(image, eyeCorners[0], socketSpot.offset), sheetAt(hole, socketSpot.offset))
+        << "the socket, not the open eye";
+    EXPECT_EQ(renderedAt(image, eyeCorners[1], eyeSpot.offset), sheetAt(open2, eyeSpot.offset));
+    EXPECT_EQ(renderedAt(image, eyeCorners[2], eyeSpot.offset), sheetAt(open2, eyeSpot.offset));
+
+    // Clicks do not reach the eyes.
+    for (const sf::Vector2i& corner : eyeCorners)
+        scene.onClick(corner.x + 3, corner.y + 3);
+    scene.update(1.f);
+    const sf::Image clicked = renderScene(scene);
+    EXPECT_EQ(renderedAt(clicked, eyeCorners[1], eyeSpot.offset), sheetAt(open2, eyeSpot.offset));
+    EXPECT_FALSE(scene.isComplete());
+}
+
+TEST_F(EndSequenceTest, ReturnedEyeSitsInTheSocketWhereverItArrived)
+{
+    // The game hands back the eye it has been flying: the Gaia planet's orb sprite.
+    Level1 gaia;
+    gaia.load();
+    sf::Sprite eye = gaia.getOrbSprite();
+
+    const sf::Vector2f arrivals[] = {{81.f, 204.f}, {300.f, -40.f}, {-12.5f, 611.f}};
+    for (const sf::Vector2f& arrival : arrivals) {
+        eye.setPosition(arrival + sf::Vector2f(200.f, 200.f)); // wherever it was on screen
+        scene.returnEye(eye, arrival.x, arrival.y);
+        EXPECT_TRUE(scene.isEyeReturned());
+        EXPECT_EQ(scene.getReturnedEye().getPosition(), sf::Vector2f(81.f, 204.f)) << "arrived at " << arrival.x;
+        EXPECT_EQ(scene.getReturnedEye().getTextureRect(), eye.getTextureRect());
+        EXPECT_FALSE(scene.isComplete());
+
+        const sf::Image image = renderScene(scene);
+        if (arrival.x == 81.f)
+            saveRender(image, "end-eye-returned");
+        EXPECT_EQ(renderedAt(image, eyeCorners[0], socketSpot.offset), sheetAt(open0, socketSpot.offset))
+            << "the eye is drawn over the socket";
+        EXPECT_EQ(renderedAt(image, eyeCorners[1], eyeSpot.offset), sheetAt(open2, eyeSpot.offset));
+    }
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "asset_fixture.h"
+
+#include "resources/asset_store_testing.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+void putLittleEndian(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+} // namespace
+
+AssetFixtureDir::AssetFixtureDir() : previous_(std::filesystem::current_path())
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumivor-assets-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    root_ = pattern;
+    std::filesystem::current_path(root_);
+    resetAssetStoreForTests();
+}
+
+AssetFixtureDir::~AssetFixtureDir()
+{
+    resetAssetStoreForTests();
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+void AssetFixtureDir::write(const std::string& name, const std::string& bytes) const
+{
+    std::filesystem::create_directories(root_ / "assets");
+    std::ofstream file(root_ / "assets" / name, std::ios::binary);
+    file << bytes;
+}
+
+void AssetFixtureDir::writePng(const std::string& name, unsigned width, unsigned height) const
+{
+    std::filesystem::create_directories(root_ / "assets");
+    sf::Image image;
+    image.create(width, height, sf::Color(10, 20, 30));
+    image.setPixel(0, 0, sf::Color(200, 100, 50));
+    if (!image.saveToFile((root_ / "assets" / name).string()))
+        throw std::runtime_error("could not write " + name);
+}
+
+void AssetFixtureDir::writeWav(const std::string& name, const std::vector<std::int16_t>& samples,
+                               std::uint32_t sampleRate) const
+{
+    write(name, wavBytes(samples, sampleRate));
+}
+
+std::string wavBytes(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate)
+{
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+    std::string out = "RIFF";
+    putLittleEndian(out, 36 + dataSize, 4);
+    out += "WAVEfmt ";
+    putLittleEndian(out, 16, 4);
+    putLittleEndian(out, 1, 2); // PCM
+    putLittleEndian(out, 1, 2); // mono
+    putLittleEndian(out, sampleRate, 4);
+    putLittleEndian(out, sampleRate * 2, 4);
+    putLittleEndian(out, 2, 2);
+    putLittleEndian(out, 16, 2);
+    out += "data";
+    putLittleEndian(out, dataSize, 4);
+    for (std::int16_t sample : samples)
+        putLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+    return out;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// A scratch working directory for asset-store tests: each test writes the files it
+// needs under ./assets/ and starts from an empty store.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class AssetFixtureDir final {
+public:
+    AssetFixtureDir();
+    ~AssetFixtureDir();
+    AssetFixtureDir(const AssetFixtureDir&) = delete;
+    AssetFixtureDir& operator=(const AssetFixtureDir&) = delete;
+
+    // Writes assets/<name> (creating assets/ first).
+    void write(const std::string& name, const std::string& bytes) const;
+    void writePng(const std::string& name, unsigned width, unsigned height) const;
+    void writeWav(const std::string& name, const std::vector<std::int16_t>& samples, std::uint32_t sampleRate) const;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path root_;
+};
+
+// A canonical 16-bit PCM mono WAV file, as bytes.
+[[nodiscard]] std::string wavBytes(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate);

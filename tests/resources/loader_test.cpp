@@ -1,0 +1,259 @@
+#include "asset_fixture.h"
+
+#include "resources/asset_manifest.h"
+#include "resources/asset_tables.h"
+#include "resources/assets.h"
+#include "support/console_capture.h"
+#include "support/sfml_printers.h"
+
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Context.hpp>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char* const allImages =
+    "lumivor-bg.png start-over.png start.png team-splash.png gaia_planet.png mushroom_planet.png "
+    "lava_planet.png metal_planet.png tree_planet.png space-background.png cat_planet.png credits.png";
+
+// The loader's stderr when no file at all can be read.
+const std::string missingEverything = std::string()
+    + "Unable to load file: lumivor-bg.png" + "Unable to load file: start-over.png" + "Unable to load file: start.png"
+    + "Unable to load file: team-splash.png" + "Unable to load file: gaia_planet.png"
+    + "Unable to load file: mushroom_planet.png" + "Unable to load file: lava_planet.png"
+    + "Unable to load file: metal_planet.png" + "Unable to load file: tree_planet.png"
+    + "Unable to load file: space-background.png" + "Unable to load file: cat_planet.png"
+    + "Unable to load file: credits.png"
+    + "Can't load json files\n" "Can't load json files\n" "Can't load json files\n"
+    + "Can't load json files\n" "Can't load json files\n" "Can't load json files\n"
+    + "Can't load sound: tamsiel.wav" + "Can't load sound: test.wav" + "Can't load sound: 01-mushroom.wav"
+    + "Can't load sound: 02-planetorb-soulretract.wav" + "Can't load sound: 03-orbabsorb.wav"
+    + "Can't load sound: 04-eyeball-flying.wav" + "Can't load sound: 05-gargoyle-turn.wav"
+    + "Can't load sound: 06-gargoyle-lava.wav" + "Can't load sound: 07-machine-button.wav"
+    + "Can't load sound: 08-machine-hatch.wav" + "Can't load sound: 09-machine-ambient-LOOP.wav"
+    + "Can't load sound: 10-bunny-disappear.wav" + "Can't load sound: 11-powerup.wav"
+    + "Can't load sound: 12-powerdown.wav";
+
+std::string textureFailures()
+{
+    std::string expected;
+    std::string names = allImages;
+    std::size_t start = 0;
+    while (start < names.size()) {
+        const std::size_t end = names.find(' ', start);
+        const std::string name = names.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        expected += "Unable to creature texture from loaded image: " + name + "\n";
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return expected;
+}
+
+class LoaderTest : public ::testing::Test {
+protected:
+    sf::Context context; // textures need a current GL context
+    AssetFixtureDir dir;
+};
+
+TEST_F(LoaderTest, MissingFolderStillCountsEveryEntryAndLeavesEmptyEntries)
+{
+    {
+        ConsoleCapture out(std::cout);
+        ConsoleCapture err(std::cerr);
+        loadAssets();
+        EXPECT_EQ(out.text(), "loading images\nloading spritedata\nloading sounds\n");
+        EXPECT_EQ(err.text(), missingEverything);
+    }
+    EXPECT_EQ(assetsLoaded.load(), 32);
+    EXPECT_EQ(assetsTotal.load(), 32);
+    EXPECT_EQ(pendingImages.size(), 12u);
+
+    {
+        ConsoleCapture err(std::cerr);
+        finishTextures();
+        EXPECT_EQ(err.text(), textureFailures());
+    }
+    EXPECT_TRUE(pendingImages.empty());
+
+    ConsoleCapture err(std::cerr);
+    for (const char* name : imageFiles) {
+        const sf::Texture* texture = getTexture(name);
+        ASSERT_NE(texture, nullptr) << name;
+        EXPECT_EQ(texture->getSize(), sf::Vector2u(0, 0)) << name;
+    }
+    for (const char* name : soundFiles) {
+        const sf::SoundBuffer* buffer = getSoundBuffer(name);
+        ASSERT_NE(buffer, nullptr) << name;
+        EXPECT_EQ(buffer->getSampleCount(), 0u) << name;
+    }
+    EXPECT_EQ(err.text(), "");
+    // An unreadable description is loaded-but-empty: a miss names the frame, not the file.
+    for (const char* name : spriteSheetFiles) {
+        err.clear();
+        EXPECT_EQ(getFrame(name, "gaia-planet.png"), sf::IntRect());
+        EXPECT_EQ(err.text(), std::string("json ") + name + " does not contain: gaia-planet.png\n");
+    }
+}
+
+TEST_F(LoaderTest, ReadableFilesBecomeTexturesBuffersAndFrames)
+{
+    dir.writePng("start.png", 262, 52);
+    dir.writePng("credits.png", 3, 2);
+    dir.writeWav("tamsiel.wav", std::vector<std::int16_t>(441, 1000), 22050);
+    dir.write("gaia_planet.json", R"({"frames": {
+        "gaia-planet.png": {"frame": {"x": 0, "y": 0, "w": 512, "h": 512}, "rotated": false},
+        "gaia-eye1-open.png": {"frame": {"x": 12.9, "y": -3.7, "w": 40, "h": 41}}
+    }, "meta": {"image": "gaia_planet.png"}})");
+
+    {
+        ConsoleCapture err(std::cerr);
+        loadAssets();
+        finishTextures();
+        const std::string text = err.text();
+        EXPECT_EQ(text.find("start.png\n"), std::string::npos);
+        EXPECT_EQ(text.find("Unable to load file: start.png"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Can't load sound: tamsiel.wav"), std::string::npos) << text;
+        EXPECT_NE(text.find("Unable to load file: start-over.png"), std::string::npos) << text;
+        // Five descriptions are missing, the one present parses.
+        std::size_t jsonFailures = 0;
+        for (std::size_t at = text.find("Can't load json files\n"); at != std::string::npos;
+             at = text.find("Can't load json files\n", at + 1))
+            ++jsonFailures;
+        EXPECT_EQ(jsonFailures, 5u);
+    }
+
+    ConsoleCapture err(std::cerr);
+    ASSERT_NE(getTexture("start.png"), nullptr);
+    EXPECT_EQ(getTexture("start.png")->getSize(), sf::Vector2u(262, 52));
+    EXPECT_EQ(getTexture("credits.png")->getSize(), sf::Vector2u(3, 2));
+    const sf::Image pixels = getTexture("credits.png")->copyToImage();
+    EXPECT_EQ(pixels.getPixel(0, 0), sf::Color(200, 100, 50));
+    EXPECT_EQ(pixels.getPixel(2, 1), sf::Color(10, 20, 30));
+
+    ASSERT_NE(getSoundBuffer("tamsiel.wav"), nullptr);
+    EXPECT_EQ(getSoundBuffer("tamsiel.wav")->getSampleCount(), 441u);
+    EXPECT_EQ(getSoundBuffer("tamsiel.wav")->getSampleRate(), 22050u);
+
+    EXPECT_EQ(getFrame("gaia_planet.json", "gaia-planet.png"), sf::IntRect(0, 0, 512, 512));
+    EXPECT_EQ(getFrame("gaia_planet.json", "gaia-eye1-open.png"), sf::IntRect(12, -3, 40, 41));
+    EXPECT_EQ(err.text(), "");
+}
+
+TEST_F(LoaderTest, BrokenFilesAreReportedAndCountedLikeMissingOnes)
+{
+    dir.write("start.png", "\x89PNG\r\n\x1a\n but not really a picture");
+    dir.write("team-splash.png", "");
+    dir.write("tamsiel.wav", "RIFF....WAVEfmt ");
+    std::string hugeClaim = wavBytes(std::vector<std::int16_t>(16, 5), 44100);
+    hugeClaim.replace(40, 4, "\xf0\xff\xff\x7f"); // data chunk claims 2 GB
+    dir.write("test.wav", hugeClaim);
+    std::string noChannels = wavBytes(std::vector<std::int16_t>(16, 5), 44100);
+    noChannels.replace(22, 2, std::string("\0\0", 2));
+    dir.write("01-mushroom.wav", noChannels);
+    std::string zeroBits = wavBytes(std::vector<std::int16_t>(16, 5), 44100);
+    zeroBits.replace(34, 2, std::string("\0\0", 2));
+    dir.write("03-orbabsorb.wav", zeroBits);
+    dir.write("04-eyeball-flying.wav", std::string(4096, '\0'));
+
+    ConsoleCapture err(std::cerr);
+    loadAssets();
+    EXPECT_EQ(assetsLoaded.load(), 32);
+    const std::string text = err.text();
+    for (const char* expected : {"Unable to load file: start.png", "Unable to load file: team-splash.png",
+                                 "Can't load sound: tamsiel.wav", "Can't load sound: 01-mushroom.wav",
+                                 "Can't load sound: 03-orbabsorb.wav", "Can't load sound: 04-eyeball-flying.wav"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+    finishTextures();
+    ASSERT_NE(getTexture("start.png"), nullptr);
+    EXPECT_EQ(getTexture("start.png")->getSize(), sf::Vector2u(0, 0));
+    for (const char* name : soundFiles)
+        EXPECT_NE(getSoundBuffer(name), nullptr) << name;
+}
+
+TEST_F(LoaderTest, BadDescriptionsPrintTheParserErrorAndLeaveAnEmptySheet)
+{
+    const struct {
+        const char* file;
+        std::string contents;
+        const char* error;
+    } cases[] = {
+        {"gaia_planet.json", "", "syntax error at line 1 near: \n"},
+        {"mushroom_planet.json", "{\"frames\": {\n\"a\": {\"frame\": {\"x\": 1,}}}}", "syntax error at line 2 near: }}}}\n"},
+        {"lava_planet.json", "[1, 2,\n 3,, 4]", "syntax error at line 2 near: , 4]\n"},
+        // Nesting far deeper than any description is refused instead of exhausting the stack.
+        {"metal_planet.json", std::string(200000, '[') , "syntax error at line 1 near: "},
+        {"tree_planet.json", [] {
+             std::string deep;
+             for (int i = 0; i < 200000; ++i)
+                 deep += "{\"a\":";
+             return deep;
+         }(), "syntax error at line 1 near: "},
+    };
+    for (const auto& c : cases)
+        dir.write(c.file, c.contents);
+    // A number beyond a double's range must not throw out of the loader: that frame is skipped.
+    dir.write("cat_planet.json", R"({"frames": {"ok.png": {"frame": {"x": 1, "y": 2, "w": 3, "h": 4}},
+                                                "a": {"frame": {"x": 1e999, "y": 0, "w": 1, "h": 1}}}})");
+
+    std::string text;
+    {
+        ConsoleCapture err(std::cerr);
+        loadAssets();
+        text = err.text();
+    }
+    EXPECT_EQ(assetsLoaded.load(), 32);
+    for (const auto& c : cases) {
+        EXPECT_NE(text.find(c.error), std::string::npos) << c.file << " in " << text;
+        ConsoleCapture err(std::cerr);
+        EXPECT_EQ(getFrame(c.file, "a"), sf::IntRect()) << c.file;
+        EXPECT_EQ(err.text(), std::string("json ") + c.file + " does not contain: a\n");
+    }
+    EXPECT_EQ(text.find("Can't load json files"), std::string::npos) << text;
+    ConsoleCapture err(std::cerr);
+    EXPECT_EQ(getFrame("cat_planet.json", "ok.png"), sf::IntRect(1, 2, 3, 4));
+    EXPECT_EQ(getFrame("cat_planet.json", "a"), sf::IntRect());
+    EXPECT_EQ(err.text(), "json cat_planet.json does not contain: a\n");
+}
+
+// The main thread may touch the tables once it has seen a complete count: by then
+// every decoded image, description and sound buffer must already be in place.
+TEST_F(LoaderTest, CompleteCountIsOnlySeenAfterEveryEntryIsStored)
+{
+    dir.writePng("start.png", 8, 8);
+    dir.writeWav("test.wav", std::vector<std::int16_t>(64, 3), 8000);
+    dir.write("cat_planet.json", R"({"frames": {"ok.png": {"frame": {"x": 1, "y": 2, "w": 3, "h": 4}}}})");
+
+    ConsoleCapture out(std::cout);
+    ConsoleCapture err(std::cerr);
+    std::thread loader(loadAssets);
+    std::vector<std::int32_t> seen;
+    for (;;) {
+        const std::int32_t loaded = assetsLoaded.load(std::memory_order_acquire);
+        const std::int32_t total = assetsTotal.load(std::memory_order_acquire);
+        seen.push_back(loaded);
+        if (loaded >= total)
+            break;
+        std::this_thread::yield();
+    }
+    // Touch the tables before joining: only the counter orders these reads.
+    EXPECT_EQ(pendingImages.size(), 12u);
+    EXPECT_EQ(frameTable.size(), 6u);
+    EXPECT_EQ(soundBufferTable.size(), 14u);
+    EXPECT_EQ(frameTable.find("cat_planet.json")->second.size(), 1u);
+    EXPECT_EQ(soundBufferTable.find("test.wav")->second->getSampleCount(), 64u);
+    loader.join();
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_LE(seen[i - 1], seen[i]);
+    EXPECT_EQ(seen.back(), 32);
+    EXPECT_EQ(assetsLoaded.load(), 32);
+}
+
+} // namespace

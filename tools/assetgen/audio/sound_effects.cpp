@@ -1,0 +1,56 @@
+// Writes the fourteen sound effects.
+#include "audio/effects.h"
+#include "audio/sound_file.h"
+#include "registry.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace assetgen::audio {
+
+namespace {
+struct Effect {
+    const char* file;
+    Samples (*make)();
+    float peak; // loudest sample, as a share of full scale
+};
+
+// The splash chime plays at double volume, so it is made half as loud; the hum is a quiet bed.
+constexpr Effect kEffects[] = {
+    {"tamsiel.wav", splashChime, 0.4f},
+    {"test.wav", growthFanfare, 0.7f},
+    {"01-mushroom.wav", mushroomPop, 0.7f},
+    {"02-planetorb-soulretract.wav", orbRelease, 0.7f},
+    {"03-orbabsorb.wav", absorbBlip, 0.7f},
+    {"04-eyeball-flying.wav", eyeWhoosh, 0.6f},
+    {"05-gargoyle-turn.wav", stoneGrind, 0.75f},
+    {"06-gargoyle-lava.wav", lavaGush, 0.75f},
+    {"07-machine-button.wav", buttonClack, 0.7f},
+    {"08-machine-hatch.wav", hatchOpening, 0.75f},
+    {"10-bunny-disappear.wav", softPlop, 0.6f},
+    {"11-powerup.wav", powerUp, 0.65f},
+    {"12-powerdown.wav", powerDown, 0.65f},
+};
+constexpr const char* kHumFile = "09-machine-ambient-LOOP.wav";
+constexpr float kHumPeak = 0.7f;
+} // namespace
+
+} // namespace assetgen::audio
+
+ASSETGEN_JOB(sound_effects)
+{
+    using namespace assetgen::audio;
+    const auto start = std::chrono::steady_clock::now();
+    for (const Effect& effect : kEffects) {
+        Samples s = effect.make();
+        removeRumble(s);
+        normalize(s, effect.peak);
+        fadeEdges(s, 0.003, 0.012);
+        writeWav(out.assets / effect.file, s);
+    }
+    Samples hum = machineHum();
+    normalize(hum, kHumPeak);
+    writeWav(out.assets / kHumFile, hum);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("assetgen: sound_effects %zu files in %.2f s\n", std::size(kEffects) + 1, seconds);
+}

@@ -1,0 +1,624 @@
+// The cat planet: a ginger cat's face with a rabbit burrow on its forehead, its eyes and
+// mouth (drawn under the face through a cut-out), the hopping rabbits and the orb.
+#include "kit/canvas.h"
+#include "kit/paint.h"
+#include "kit/palette.h"
+#include "kit/sheet.h"
+#include "registry.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace assetgen;
+namespace pal = assetgen::palette;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Where each picture sits on the 512 x 512 planet; everything is drawn in planet pixels.
+struct FrameBox {
+    int x, y, w, h;
+};
+constexpr FrameBox kFace{4, 25, 504, 487};
+constexpr FrameBox kMouth{111, 355, 290, 150};
+constexpr FrameBox kEyes{112, 227, 288, 100};
+constexpr FrameBox kOrb{216, 427, 80, 80};
+constexpr int kRabbitW = 34;
+constexpr int kRabbitH = 36;
+
+constexpr double kMidX = 256; // the face is symmetric about this column
+
+// The burrow: a rabbit whose top-left corner enters (180, 80)-(256, 96) drops in, so the pit
+// is drawn where such a rabbit's body stands.
+constexpr double kHoleX = 226, kHoleY = 97, kHoleRx = 47, kHoleRy = 16;
+
+// Eyes, nose and mouth.
+constexpr double kEyeY = 277, kEyeDx = 78;
+constexpr double kNoseY = 352;
+constexpr double kLipY = 386;      // where the upper lip meets under the nose
+constexpr double kLipCornerDx = 62; // mouth corners
+constexpr double kJawY = 484;       // lowest point of the open mouth
+
+const Ramp kFurRamp{pal::furLight, pal::fur, pal::furDark};
+const Ramp kChinRamp{hex(0xfffbf0), pal::cream, pal::creamDark};
+const Ramp kEarRamp{hex(0xffc2c2), pal::blush, pal::skinDark};
+const Ramp kNoseRamp{hex(0xffb3bb), pal::blush, pal::skinDark};
+const Ramp kCatIrisRamp{pal::lavaHot, pal::mossLight, pal::moss};
+const Ramp kOrbRamp{hex(0xe6fff6), pal::oceanLight, pal::ocean};
+const Ramp kDirtRamp{pal::rockLight, pal::wood, pal::woodDark};
+const Ramp kRabbitRamp{hex(0xffffff), pal::cream, pal::creamDark};
+
+Canvas planetCanvas(const FrameBox& box)
+{
+    Canvas canvas(box.w, box.h);
+    cairo_translate(canvas.cr(), -box.x, -box.y);
+    return canvas;
+}
+
+double mirror(double x) { return 2 * kMidX - x; }
+
+// One cubic segment of the head's left half: control points and end point.
+struct Curve {
+    double c1x, c1y, c2x, c2y, x, y;
+};
+
+// Left half of the head from the chin up to the top of the crown, with cheek tufts and an ear.
+constexpr double kChinX = kMidX, kChinY = 503;
+constexpr Curve kHeadLeft[] = {
+    {196, 504, 110, 486, 66, 440},  // chin to lower cheek
+    {50, 424, 36, 414, 20, 412},    // out to the first tuft
+    {30, 398, 34, 390, 32, 382},    // back in
+    {22, 376, 14, 368, 10, 356},    // second tuft
+    {20, 344, 22, 336, 20, 326},    // back in
+    {12, 290, 12, 226, 28, 172},    // side of the head
+    {38, 132, 52, 84, 64, 50},      // outer edge of the ear
+    {70, 34, 84, 28, 98, 36},       // rounded ear tip
+    {130, 54, 160, 70, 184, 74},    // inner edge of the ear
+    {206, 58, 232, 52, kMidX, 52},  // crown
+};
+
+void headPath(cairo_t* cr)
+{
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, kChinX, kChinY);
+    for (const Curve& c : kHeadLeft)
+        cairo_curve_to(cr, c.c1x, c.c1y, c.c2x, c.c2y, c.x, c.y);
+    // The right half retraces the left in mirror image, from the crown back down to the chin.
+    constexpr int n = static_cast<int>(std::size(kHeadLeft));
+    for (int i = n - 1; i >= 0; --i) {
+        const Curve& c = kHeadLeft[i];
+        const double startX = i == 0 ? kChinX : kHeadLeft[i - 1].x;
+        const double startY = i == 0 ? kChinY : kHeadLeft[i - 1].y;
+        cairo_curve_to(cr, mirror(c.c2x), c.c2y, mirror(c.c1x), c.c1y, mirror(startX), startY);
+    }
+    cairo_close_path(cr);
+}
+
+// Inner ear, left side (mirrored for the right).
+void innerEarPath(cairo_t* cr, bool right)
+{
+    const auto X = [right](double x) { return right ? mirror(x) : x; };
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, X(80), 54);
+    cairo_curve_to(cr, X(86), 46, X(94), 46, X(104), 52);
+    cairo_curve_to(cr, X(128), 68, X(150), 82, X(162), 96);
+    cairo_curve_to(cr, X(132), 110, X(90), 132, X(58), 150);
+    cairo_curve_to(cr, X(62), 116, X(70), 80, X(80), 54);
+    cairo_close_path(cr);
+}
+
+// The open mouth, which is also the cut-out in the face: the upper lip's two lobes on top,
+// the round lower jaw below.
+void mouthOpeningPath(cairo_t* cr)
+{
+    const double left = kMidX - kLipCornerDx, right = kMidX + kLipCornerDx;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, left, kLipY + 2);
+    cairo_curve_to(cr, left + 8, kLipY + 14, kMidX - 40, kLipY + 18, kMidX - 22, kLipY + 13);
+    cairo_curve_to(cr, kMidX - 10, kLipY + 9, kMidX - 3, kLipY + 4, kMidX, kLipY);
+    cairo_curve_to(cr, kMidX + 3, kLipY + 4, kMidX + 10, kLipY + 9, kMidX + 22, kLipY + 13);
+    cairo_curve_to(cr, kMidX + 40, kLipY + 18, right - 8, kLipY + 14, right, kLipY + 2);
+    cairo_curve_to(cr, right + 10, kLipY + 40, kMidX + 46, kJawY, kMidX, kJawY);
+    cairo_curve_to(cr, kMidX - 46, kJawY, left - 10, kLipY + 40, left, kLipY + 2);
+    cairo_close_path(cr);
+}
+
+// The upper lip alone, as an open stroke.
+void upperLipPath(cairo_t* cr)
+{
+    const double left = kMidX - kLipCornerDx, right = kMidX + kLipCornerDx;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, left, kLipY + 2);
+    cairo_curve_to(cr, left + 8, kLipY + 14, kMidX - 40, kLipY + 18, kMidX - 22, kLipY + 13);
+    cairo_curve_to(cr, kMidX - 10, kLipY + 9, kMidX - 3, kLipY + 4, kMidX, kLipY);
+    cairo_curve_to(cr, kMidX + 3, kLipY + 4, kMidX + 10, kLipY + 9, kMidX + 22, kLipY + 13);
+    cairo_curve_to(cr, kMidX + 40, kLipY + 18, right - 8, kLipY + 14, right, kLipY + 2);
+}
+
+void tabbyStripe(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double bend)
+{
+    // A tapered stroke: a thin leaf shape from (x0, y0) to (x1, y1), bowed sideways by `bend`.
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double len = std::hypot(dx, dy);
+    const double nx = -dy / len, ny = dx / len;
+    const double mx = (x0 + x1) / 2 + nx * bend, my = (y0 + y1) / 2 + ny * bend;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, mx + nx * width, my + ny * width, mx + nx * width, my + ny * width, x1, y1);
+    cairo_curve_to(cr, mx - nx * width * 0.3, my - ny * width * 0.3, mx - nx * width * 0.3,
+                   my - ny * width * 0.3, x0, y0);
+    cairo_close_path(cr);
+    paint::fill(cr, pal::furDark.alpha(0.55));
+    cairo_new_path(cr);
+}
+
+void drawStripes(cairo_t* cr)
+{
+    for (int side = 0; side < 2; ++side) {
+        const auto X = [side](double x) { return side ? mirror(x) : x; };
+        const double s = side ? -1 : 1;
+        // Temples, above the eyes.
+        tabbyStripe(cr, X(150), 148, X(178), 212, 9, 4 * s);
+        tabbyStripe(cr, X(120), 166, X(150), 218, 8, 4 * s);
+        tabbyStripe(cr, X(96), 190, X(124), 228, 7, 3 * s);
+        // Cheeks, sweeping back from the eyes.
+        tabbyStripe(cr, X(28), 300, X(96), 318, 8, -3 * s);
+        tabbyStripe(cr, X(30), 336, X(92), 342, 7, -2 * s);
+    }
+    // Three short marks on the crown, beside the burrow.
+    tabbyStripe(cr, 296, 62, 300, 104, 7, 2);
+    tabbyStripe(cr, 322, 66, 330, 104, 6, 3);
+}
+
+void drawBurrow(cairo_t* cr)
+{
+    // Dug-up earth around the opening.
+    cairo_new_path(cr);
+    paint::ellipsePath(cr, kHoleX, kHoleY + 2, kHoleRx + 9, kHoleRy + 7);
+    paint::dropShadow(cr, 2, 3, 3, pal::shadow.alpha(0.35));
+    paint::fillShaded(cr, kDirtRamp);
+    paint::NoiseStyle crumbs;
+    crumbs.low = pal::woodDark.alpha(0.45);
+    crumbs.high = pal::rockLight.alpha(0.35);
+    crumbs.scale = 0.18;
+    crumbs.octaves = 2;
+    crumbs.contrast = 2.2;
+    crumbs.seed = 61;
+    paint::noiseFill(cr, crumbs);
+    paint::edgeHighlight(cr, pal::highlight.alpha(0.45), 2.5);
+    paint::outline(cr);
+
+    // The pit: deepest at its far side, the near lip catching the light.
+    paint::ellipsePath(cr, kHoleX, kHoleY, kHoleRx, kHoleRy);
+    paint::fillVertical(cr, pal::shadow, pal::woodDark.darker(0.55));
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    paint::ellipsePath(cr, kHoleX + 3, kHoleY + 5, kHoleRx - 6, kHoleRy - 5);
+    paint::fill(cr, pal::shadow.darker(0.4));
+    paint::glow(cr, 4, pal::shadow.alpha(0.8));
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    paint::ellipsePath(cr, kHoleX, kHoleY, kHoleRx, kHoleRy);
+    paint::rimLight(cr, pal::rockLight.alpha(0.7), 2.5);
+    paint::outline(cr);
+
+    // A few pebbles thrown out of the burrow.
+    const double pebbles[][3] = {{168, 112, 4}, {286, 108, 3.5}, {276, 120, 2.5}, {184, 76, 3}};
+    for (const auto& p : pebbles) {
+        paint::ellipsePath(cr, p[0], p[1], p[2] * 1.2, p[2]);
+        paint::fillShaded(cr, palette::rockRamp);
+        paint::outline(cr, pal::outline, paint::kOutline * 0.6);
+    }
+}
+
+void drawMuzzle(cairo_t* cr)
+{
+    // Cream chin and muzzle, the way ginger cats wear them.
+    cairo_new_path(cr);
+    cairo_move_to(cr, kMidX, 322);
+    cairo_curve_to(cr, 300, 322, 350, 360, 366, 402);
+    cairo_curve_to(cr, 380, 450, 330, 512, kMidX, 512);
+    cairo_curve_to(cr, 182, 512, 132, 450, 146, 402);
+    cairo_curve_to(cr, 162, 360, 212, 322, kMidX, 322);
+    cairo_close_path(cr);
+    paint::fillShaded(cr, kChinRamp);
+    cairo_new_path(cr);
+
+    // Whisker pads.
+    for (int side = 0; side < 2; ++side) {
+        const double cx = side ? kMidX + 34 : kMidX - 34;
+        paint::ellipsePath(cr, cx, 398, 40, 28);
+        paint::fillShaded(cr, kChinRamp, {cx - 46, 366, 92, 64});
+        cairo_new_path(cr);
+        for (int i = 0; i < 3; ++i) {
+            const double dotX = side ? cx + 6 + i * 9 : cx - 6 - i * 9;
+            paint::ellipsePath(cr, dotX, 392 + (i % 2) * 9, 1.8, 1.8);
+            paint::fill(cr, pal::furDark.alpha(0.6));
+            cairo_new_path(cr);
+        }
+    }
+}
+
+void drawWhiskers(cairo_t* cr)
+{
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double whiskers[][4] = {{-72, 388, -196, 366}, {-74, 402, -204, 404}, {-70, 416, -190, 440}};
+    for (int side = 0; side < 2; ++side) {
+        for (const auto& w : whiskers) {
+            const double s = side ? -1 : 1;
+            const double x0 = kMidX + w[0] * s, x1 = kMidX + w[2] * s;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x0, w[1]);
+            cairo_curve_to(cr, (2 * x0 + x1) / 3, w[1] - 6, (x0 + 2 * x1) / 3, w[3] - 6, x1, w[3]);
+            paint::outlinePreserve(cr, pal::outline.alpha(0.35), 3.5);
+            paint::outline(cr, pal::cream, 1.6);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void drawNose(cairo_t* cr)
+{
+    cairo_new_path(cr);
+    // Philtrum down to the lip.
+    cairo_move_to(cr, kMidX, kNoseY + 8);
+    cairo_line_to(cr, kMidX, kLipY);
+    paint::outline(cr);
+
+    cairo_move_to(cr, kMidX - 19, kNoseY - 10);
+    cairo_curve_to(cr, kMidX - 8, kNoseY - 15, kMidX + 8, kNoseY - 15, kMidX + 19, kNoseY - 10);
+    cairo_curve_to(cr, kMidX + 24, kNoseY - 6, kMidX + 8, kNoseY + 8, kMidX, kNoseY + 10);
+    cairo_curve_to(cr, kMidX - 8, kNoseY + 8, kMidX - 24, kNoseY - 6, kMidX - 19, kNoseY - 10);
+    cairo_close_path(cr);
+    paint::dropShadow(cr, 2, 3, 2, pal::shadow.alpha(0.3));
+    paint::fillShaded(cr, kNoseRamp);
+    paint::outlinePreserve(cr);
+    cairo_new_path(cr);
+    paint::specular(cr, kMidX - 7, kNoseY - 8, 6, 3, 0.75);
+}
+
+// The whole face with its mouth shut; the sheet's face, mouths and the cut-out come from it.
+Canvas paintFace()
+{
+    Canvas face(512, 512);
+    cairo_t* cr = face.cr();
+
+    headPath(cr);
+    paint::glow(cr, 5, pal::rimLight.alpha(0.45));
+    paint::fillShaded(cr, kFurRamp, {12, 30, 488, 560});
+    paint::NoiseStyle fur;
+    fur.low = pal::furDark.alpha(0.18);
+    fur.high = pal::furLight.alpha(0.2);
+    fur.scale = 0.05;
+    fur.octaves = 4;
+    fur.contrast = 1.4;
+    fur.seed = 66;
+    paint::noiseFill(cr, fur);
+
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (int side = 0; side < 2; ++side) {
+        innerEarPath(cr, side == 1);
+        paint::fillShaded(cr, kEarRamp);
+        paint::coreShadow(cr, 0.3);
+        cairo_new_path(cr);
+    }
+    drawStripes(cr);
+    drawMuzzle(cr);
+    drawBurrow(cr);
+    cairo_restore(cr);
+
+    headPath(cr);
+    paint::coreShadow(cr, 0.4);
+    paint::rimLight(cr, pal::rimLight.alpha(0.7), 8);
+    paint::edgeHighlight(cr, pal::highlight.alpha(0.35), 12);
+    paint::outline(cr);
+    for (int side = 0; side < 2; ++side) {
+        innerEarPath(cr, side == 1);
+        paint::outline(cr, pal::outline.alpha(0.6), paint::kOutline * 0.7);
+    }
+    paint::specular(cr, 150, 120, 56, 26, 0.18);
+
+    drawWhiskers(cr);
+    drawNose(cr);
+    upperLipPath(cr);
+    paint::outline(cr);
+    // A short chin line under the shut mouth.
+    cairo_move_to(cr, kMidX - 14, kLipY + 34);
+    cairo_curve_to(cr, kMidX - 6, kLipY + 39, kMidX + 6, kLipY + 39, kMidX + 14, kLipY + 34);
+    paint::outline(cr, pal::outline.alpha(0.45), paint::kOutline * 0.8);
+    return face;
+}
+
+// Copies `face` into `canvas` (both in planet pixels) inside the mouth cut-out and a thin band
+// around it, so a mouth drawn under the face meets the face's edge without a seam.
+void paintFaceInsideMouth(const Canvas& face, const Canvas& canvas)
+{
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_set_source_surface(cr, face.surface(), 0, 0);
+    mouthOpeningPath(cr);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+Canvas paintFaceFrame(const Canvas& face)
+{
+    Canvas frame = planetCanvas(kFace);
+    cairo_t* cr = frame.cr();
+    cairo_set_source_surface(cr, face.surface(), 0, 0);
+    cairo_paint(cr);
+    // The mouth shows through this hole.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    mouthOpeningPath(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    return frame;
+}
+
+Canvas paintMouthClosed(const Canvas& face)
+{
+    Canvas frame = planetCanvas(kMouth);
+    paintFaceInsideMouth(face, frame);
+    return frame;
+}
+
+Canvas paintMouthOpen(const Canvas& face)
+{
+    Canvas frame = planetCanvas(kMouth);
+    paintFaceInsideMouth(face, frame);
+    cairo_t* cr = frame.cr();
+    mouthOpeningPath(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    // Inside of the mouth, darkest at the back of the throat.
+    cairo_pattern_t* throat = cairo_pattern_create_radial(kMidX, kLipY + 30, 6, kMidX, kLipY + 50, 80);
+    const Colour deep = pal::shadow;
+    const Colour inner = hex(0x6b2a4e);
+    cairo_pattern_add_color_stop_rgba(throat, 0, deep.r, deep.g, deep.b, 1);
+    cairo_pattern_add_color_stop_rgba(throat, 1, inner.r, inner.g, inner.b, 1);
+    cairo_set_source(cr, throat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(throat);
+    cairo_new_path(cr);
+
+    // Tongue.
+    cairo_move_to(cr, kMidX - 48, kJawY + 4);
+    cairo_curve_to(cr, kMidX - 44, kJawY - 40, kMidX + 44, kJawY - 40, kMidX + 48, kJawY + 4);
+    cairo_close_path(cr);
+    paint::fillShaded(cr, kNoseRamp);
+    paint::outlinePreserve(cr, pal::outline, paint::kOutline * 0.8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kMidX, kJawY - 24);
+    cairo_line_to(cr, kMidX, kJawY - 10);
+    paint::outline(cr, pal::skinDark, 2);
+
+    // Two little fangs under the lip.
+    for (int side = 0; side < 2; ++side) {
+        const double s = side ? 1 : -1;
+        const double x = kMidX + s * 36;
+        cairo_move_to(cr, x - 7, kLipY + 12);
+        cairo_line_to(cr, x + 7, kLipY + 14);
+        cairo_line_to(cr, x + s * 1.5, kLipY + 31);
+        cairo_close_path(cr);
+        paint::fillShaded(cr, palette::creamRamp);
+        paint::outline(cr, pal::outline, paint::kOutline * 0.7);
+    }
+    cairo_restore(cr);
+
+    // Twice the outline width: the outer half lies under the face.
+    mouthOpeningPath(cr);
+    paint::outline(cr, pal::outline, paint::kOutline * 2);
+    return frame;
+}
+
+// The cat's eyes, open (round, bright irises with slit pupils) or shut (sleepy lids).
+void almondPath(cairo_t* cr, double cx, double cy, double rx, double ry, double tilt)
+{
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx - rx, cy + tilt);
+    cairo_curve_to(cr, cx - rx * 0.6, cy - ry * 1.25, cx + rx * 0.6, cy - ry * 1.25, cx + rx, cy - tilt);
+    cairo_curve_to(cr, cx + rx * 0.6, cy + ry * 1.3, cx - rx * 0.6, cy + ry * 1.3, cx - rx, cy + tilt);
+    cairo_close_path(cr);
+}
+
+Canvas paintEyesOpen()
+{
+    Canvas frame = planetCanvas(kEyes);
+    cairo_t* cr = frame.cr();
+    for (int side = 0; side < 2; ++side) {
+        const double s = side ? 1 : -1;
+        const double cx = kMidX + s * kEyeDx;
+        const double tilt = 7 * s;
+        almondPath(cr, cx, kEyeY, 46, 34, -tilt);
+        paint::dropShadow(cr, 2, 3, 3, pal::shadow.alpha(0.35));
+        paint::fillShaded(cr, kCatIrisRamp);
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        cairo_new_path(cr);
+        // Darker ring around the iris and a shadow cast by the upper lid.
+        paint::ellipsePath(cr, cx, kEyeY + 1, 36, 36);
+        cairo_pattern_t* ring = cairo_pattern_create_radial(cx, kEyeY + 1, 20, cx, kEyeY + 1, 40);
+        cairo_pattern_add_color_stop_rgba(ring, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(ring, 1, pal::mossDark.r, pal::mossDark.g, pal::mossDark.b, 0.7);
+        cairo_set_source(cr, ring);
+        cairo_fill(cr);
+        cairo_pattern_destroy(ring);
+        cairo_rectangle(cr, cx - 50, kEyeY - 50, 100, 24);
+        paint::fillVertical(cr, pal::shadow.alpha(0.45), pal::shadow.alpha(0));
+        cairo_new_path(cr);
+        // Slit pupil.
+        cairo_move_to(cr, cx, kEyeY - 30);
+        cairo_curve_to(cr, cx + 11, kEyeY - 12, cx + 11, kEyeY + 12, cx, kEyeY + 30);
+        cairo_curve_to(cr, cx - 11, kEyeY + 12, cx - 11, kEyeY - 12, cx, kEyeY - 30);
+        cairo_close_path(cr);
+        paint::fill(cr, pal::pupil);
+        cairo_new_path(cr);
+        cairo_restore(cr);
+        almondPath(cr, cx, kEyeY, 46, 34, -tilt);
+        paint::rimLight(cr, pal::highlight.alpha(0.35), 3);
+        paint::outline(cr, pal::outline, paint::kOutline * 1.3);
+        paint::specular(cr, cx - 16, kEyeY - 14, 10, 7, 0.95);
+        paint::specular(cr, cx + 14, kEyeY + 14, 4, 3, 0.6);
+    }
+    return frame;
+}
+
+Canvas paintEyesClosed()
+{
+    Canvas frame = planetCanvas(kEyes);
+    cairo_t* cr = frame.cr();
+    for (int side = 0; side < 2; ++side) {
+        const double s = side ? 1 : -1;
+        const double cx = kMidX + s * kEyeDx;
+        const double tilt = 7 * s;
+        // The lid: a soft fold of fur over the shut eye.
+        almondPath(cr, cx, kEyeY, 46, 30, -tilt);
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_rectangle(cr, cx - 50, kEyeY - 40, 100, 44);
+        paint::fillVertical(cr, pal::furDark.alpha(0.0), pal::furDark.alpha(0.35));
+        cairo_new_path(cr);
+        cairo_restore(cr);
+        // Lash line, curving down like a sleeping smile.
+        cairo_move_to(cr, cx - 44, kEyeY + 2 - tilt * 0.5);
+        cairo_curve_to(cr, cx - 24, kEyeY + 20, cx + 24, kEyeY + 20, cx + 44, kEyeY + 2 + tilt * 0.5);
+        paint::outline(cr, pal::outline, paint::kOutline * 1.3);
+        // Lashes at the outer corner.
+        const double ox = cx + s * 44;
+        const double oy = kEyeY + 2 + tilt * 0.5 * s * s;
+        for (int i = 0; i < 2; ++i) {
+            cairo_move_to(cr, ox - s * (4 + i * 9), oy + 4 + i * 4);
+            cairo_line_to(cr, ox + s * (4 - i * 4), oy + 12 + i * 6);
+            paint::outline(cr, pal::outline, paint::kOutline * 0.9);
+        }
+    }
+    return frame;
+}
+
+// A rabbit seen from the front: sitting (idle) or stretched mid-hop.
+Canvas paintRabbit(bool hopping)
+{
+    Canvas frame(kRabbitW, kRabbitH);
+    cairo_t* cr = frame.cr();
+    // Drawn on a 30 x 32 grid and scaled up to the frame.
+    constexpr double w = 30, h = 32;
+    cairo_scale(cr, kRabbitW / w, kRabbitH / h);
+    const double cx = w / 2;
+    const double lift = hopping ? 4 : 0;
+
+    // Shadow on the ground, smaller while airborne.
+    paint::ellipsePath(cr, cx + 1, h - 3.2, hopping ? 7 : 10, hopping ? 1.8 : 2.4);
+    paint::fill(cr, pal::shadow.alpha(hopping ? 0.25 : 0.38));
+    cairo_new_path(cr);
+
+    const double bodyY = h - 10.5 - lift;
+    const double headY = bodyY - 9 - (hopping ? 1 : 0);
+    const double earSpread = hopping ? 0.42 : 0.16;
+    const double earLength = hopping ? 6.5 : 7;
+
+    // Ears behind the head.
+    for (int side = 0; side < 2; ++side) {
+        const double s = side ? 1 : -1;
+        cairo_save(cr);
+        cairo_translate(cr, cx + s * 3.2, headY - 3);
+        cairo_rotate(cr, s * earSpread);
+        paint::ellipsePath(cr, 0, -earLength + 1, 2.9, earLength);
+        paint::fillShaded(cr, kRabbitRamp);
+        paint::outline(cr, pal::outline, 1.6);
+        paint::ellipsePath(cr, 0, -earLength + 2, 1.2, earLength - 2.5);
+        paint::fill(cr, pal::blush.alpha(0.85));
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    }
+    // Hind feet: tucked while sitting, stretched down mid-hop.
+    for (int side = 0; side < 2; ++side) {
+        const double s = side ? 1 : -1;
+        if (hopping)
+            paint::ellipsePath(cr, cx + s * 4.5, h - 6.5, 2.6, 3.6);
+        else
+            paint::ellipsePath(cr, cx + s * 7, h - 4.2, 4, 2.2);
+        paint::fillShaded(cr, kRabbitRamp);
+        paint::outline(cr, pal::outline, 1.6);
+    }
+    // Body and head.
+    paint::ellipsePath(cr, cx, bodyY, hopping ? 8.5 : 10, hopping ? 8.8 : 7.8);
+    paint::fillShaded(cr, kRabbitRamp);
+    paint::outline(cr, pal::outline, 1.6);
+    paint::ellipsePath(cr, cx, headY, 7, 6.2);
+    paint::fillShaded(cr, kRabbitRamp);
+    paint::outline(cr, pal::outline, 1.6);
+    // Fluffy tail peeking out at the side, a belly patch and little front paws.
+    paint::ellipsePath(cr, cx, bodyY + 2, hopping ? 4.5 : 5.5, 4);
+    paint::fill(cr, hex(0xffffff).alpha(0.7));
+    cairo_new_path(cr);
+    for (int side = 0; side < 2; ++side) {
+        const double s = side ? 1 : -1;
+        paint::ellipsePath(cr, cx + s * 3, bodyY + (hopping ? 3 : 5.5), 1.9, 1.6);
+        paint::fill(cr, pal::creamDark);
+        cairo_new_path(cr);
+        // Eyes and cheeks.
+        paint::ellipsePath(cr, cx + s * 2.9, headY - 0.6, 1.1, 1.4);
+        paint::fill(cr, pal::pupil);
+        cairo_new_path(cr);
+        paint::ellipsePath(cr, cx + s * 4.6, headY + 2.2, 1.4, 0.9);
+        paint::fill(cr, pal::blush.alpha(0.5));
+        cairo_new_path(cr);
+    }
+    paint::ellipsePath(cr, cx, headY + 1.6, 1.1, 0.8);
+    paint::fill(cr, pal::blush);
+    cairo_new_path(cr);
+    return frame;
+}
+
+Canvas paintOrb()
+{
+    Canvas frame = planetCanvas(kOrb);
+    cairo_t* cr = frame.cr();
+    const double cx = kOrb.x + kOrb.w / 2.0, cy = kOrb.y + kOrb.h / 2.0;
+    const double r = 26;
+    paint::ellipsePath(cr, cx, cy, r, r);
+    paint::glow(cr, 9, pal::oceanLight.alpha(0.9));
+    paint::fillShaded(cr, kOrbRamp);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    // A swirl of light inside.
+    cairo_new_path(cr);
+    cairo_set_line_width(cr, 3);
+    for (int i = 0; i < 3; ++i) {
+        const double a = i * 2 * kPi / 3;
+        cairo_arc(cr, cx + 6 * std::cos(a), cy + 6 * std::sin(a), r * 0.55, a + 0.3, a + 2.0);
+        paint::setColour(cr, pal::highlight.alpha(0.45));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    paint::rimLight(cr, pal::highlight.alpha(0.6), 3);
+    paint::outline(cr);
+    paint::specular(cr, cx - 9, cy - 10, 9, 5, 0.95);
+    paint::sparkle(cr, cx + 14, cy - 16, 6, pal::starWhite);
+    return frame;
+}
+
+} // namespace
+
+ASSETGEN_JOB(cat_planet)
+{
+    const Canvas face = paintFace();
+    SheetBuilder sheet("cat_planet");
+    sheet.add("cat-planet.png", paintFaceFrame(face));
+    sheet.add("cat-mouth-closed.png", paintMouthClosed(face));
+    sheet.add("cat-mouth-open.png", paintMouthOpen(face));
+    sheet.add("cat-eyes-closed.png", paintEyesClosed());
+    sheet.add("cat-eyes-open.png", paintEyesOpen());
+    sheet.add("cat-rabbit01.png", paintRabbit(true));
+    sheet.add("cat-rabbit02.png", paintRabbit(false));
+    sheet.add("cat-orb.png", paintOrb());
+    sheet.write(out);
+}

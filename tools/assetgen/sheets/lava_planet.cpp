@@ -1,0 +1,748 @@
+// The lava planet: a basalt world with glowing cracks, four stone gargoyles that can face
+// four ways, the lava streams they pour and the crater pool that fills up.
+#include "kit/canvas.h"
+#include "kit/paint.h"
+#include "kit/palette.h"
+#include "kit/rng.h"
+#include "kit/sheet.h"
+#include "registry.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+namespace {
+
+namespace pal = palette;
+using paint::Box;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Where the scene puts things (planet-local pixels); the art is drawn in these coordinates.
+constexpr double kBodyX = 40, kBodyY = 81;
+constexpr int kBodyW = 432, kBodyH = 431;
+constexpr double kSphereCx = 256, kSphereCy = 298, kSphereR = 200;
+constexpr double kPoolX = 106, kPoolY = 242;
+constexpr int kPoolW = 300, kPoolH = 122;
+constexpr double kCraterCx = 256, kCraterCy = 306, kCraterRx = 146, kCraterRy = 48;
+constexpr double kLakeRx = 134, kLakeRy = 39;
+constexpr int kGargoyleW = 96, kGargoyleH = 100;
+constexpr int kOrbSize = 52;
+
+// Gargoyle feet (plinth bottom) for the ledges the body provides: (x centre, y) planet-local.
+constexpr double kPlinthBottom = 96;
+struct Ledge {
+    double cx, topY;
+};
+constexpr Ledge kTopLedge{194 + 48, 14 + kPlinthBottom};
+constexpr Ledge kRightLedge{379 + 48, 66 + kPlinthBottom};
+constexpr Ledge kLeftLedge{23 + 48, 71 + kPlinthBottom};
+
+// Stone of the gargoyles: the pack's rock, cooled towards the metal greys.
+const Ramp kStone{pal::rockLight.mix(pal::metalLight, 0.35), pal::rock.mix(pal::metal, 0.45),
+                  pal::rockDark.mix(pal::basalt, 0.3)};
+const Ramp kStoneDeep{pal::rock.mix(pal::metal, 0.3), pal::rockDark, pal::basalt};
+const Ramp kBasalt{pal::rockDark.lighter(0.12), pal::basalt.mix(pal::rockDark, 0.45), pal::basalt.darker(0.35)};
+
+// A canvas whose user space is planet-local pixels, for a frame placed at (x, y).
+Canvas placedCanvas(int width, int height, double x, double y)
+{
+    Canvas canvas(width, height);
+    cairo_translate(canvas.cr(), -x, -y);
+    return canvas;
+}
+
+// Open smooth curve through the points (Catmull-Rom as Béziers).
+void curvePath(cairo_t* cr, const std::vector<double>& xy)
+{
+    const int n = static_cast<int>(xy.size() / 2);
+    const auto px = [&](int i) { return xy[2 * std::clamp(i, 0, n - 1)]; };
+    const auto py = [&](int i) { return xy[2 * std::clamp(i, 0, n - 1) + 1]; };
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, px(0), py(0));
+    for (int i = 0; i + 1 < n; ++i) {
+        cairo_curve_to(cr, px(i) + (px(i + 1) - px(i - 1)) / 6, py(i) + (py(i + 1) - py(i - 1)) / 6,
+                       px(i + 1) - (px(i + 2) - px(i)) / 6, py(i + 1) - (py(i + 2) - py(i)) / 6, px(i + 1),
+                       py(i + 1));
+    }
+}
+
+void stroke(cairo_t* cr, Colour c, double width)
+{
+    paint::setColour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+}
+
+// A blurred copy of a stroked path painted under what follows: the heat haze of lava.
+void strokeGlow(Canvas& canvas, const std::vector<double>& xy, double width, int blur, Colour c)
+{
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.width(), canvas.height());
+    cairo_t* lcr = cairo_create(layer);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(canvas.cr(), &matrix);
+    cairo_set_matrix(lcr, &matrix);
+    curvePath(lcr, xy);
+    stroke(lcr, c, width);
+    cairo_destroy(lcr);
+    cairo_surface_flush(layer);
+    paint::blurSurface(layer, blur);
+    cairo_surface_mark_dirty(layer);
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, layer, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(layer);
+}
+
+// Mirrors x about the middle of a gargoyle frame, so one drawing serves both profiles.
+struct Mirror {
+    bool flip = false;
+    [[nodiscard]] double x(double v) const { return flip ? kGargoyleW - v : v; }
+};
+
+void blob(cairo_t* cr, const Mirror& m, std::vector<double> xy)
+{
+    for (std::size_t i = 0; i < xy.size(); i += 2)
+        xy[i] = m.x(xy[i]);
+    paint::blobPath(cr, xy.data(), static_cast<int>(xy.size() / 2));
+}
+
+// Shaded, lightly textured, outlined stone shape (path consumed).
+void stonePart(cairo_t* cr, const Ramp& ramp, int seed, double rim = 2.0)
+{
+    paint::fillShaded(cr, ramp);
+    paint::NoiseStyle grain;
+    grain.low = pal::basalt.alpha(0.22);
+    grain.high = pal::highlight.alpha(0.12);
+    grain.scale = 0.16;
+    grain.octaves = 3;
+    grain.seed = seed;
+    paint::noiseFill(cr, grain);
+    paint::coreShadow(cr, 0.3);
+    paint::rimLight(cr, pal::rimLight.alpha(0.45), rim);
+    paint::edgeHighlight(cr, pal::highlight.alpha(0.35), 2.0);
+    paint::outline(cr);
+}
+
+// The glowing slit of an eye or mouth: a hot core inside a soft orange glow.
+void emberShape(cairo_t* cr, Colour core)
+{
+    paint::glow(cr, 3, pal::lava.alpha(0.8));
+    paint::fillShaded(cr, {pal::lavaHot, core, pal::lavaDeep});
+    paint::outline(cr, pal::outline, 1.6);
+}
+
+// --- gargoyles ---------------------------------------------------------------------------------
+
+void plinth(cairo_t* cr)
+{
+    // Soft contact shadow, then the block with its lit top face.
+    paint::ellipsePath(cr, 48, 96, 34, 4);
+    paint::fill(cr, pal::shadow.alpha(0.35));
+    cairo_new_path(cr);
+    paint::roundedRectPath(cr, 19, 80, 58, 16, 4);
+    stonePart(cr, kStoneDeep, 11);
+    paint::roundedRectPath(cr, 19, 77, 58, 8, 3);
+    stonePart(cr, kStone, 12, 1.0);
+}
+
+void hornPair(cairo_t* cr, const Mirror& m, bool both)
+{
+    // Curved horn: base on the skull, tip swept up and out.
+    const auto horn = [&](const Mirror& side) {
+        blob(cr, side, {34, 26, 25, 15, 18, 4, 22, 2, 30, 10, 40, 22});
+        stonePart(cr, kStone, 21, 1.2);
+    };
+    horn(m);
+    if (both)
+        horn(Mirror{!m.flip});
+}
+
+void gargoyleFront(cairo_t* cr)
+{
+    const Mirror left{false};
+    const Mirror right{true};
+    // Wing tips rise behind the shoulders.
+    for (const Mirror& side : {left, right}) {
+        blob(cr, side, {30, 64, 18, 46, 6, 20, 12, 24, 16, 34, 22, 36, 26, 48, 36, 58});
+        stonePart(cr, kStoneDeep, 3);
+    }
+    plinth(cr);
+    // Crouched body and the front paws on the plinth.
+    blob(cr, left, {28, 80, 26, 66, 34, 56, 48, 53, 62, 56, 70, 66, 68, 80, 48, 84});
+    stonePart(cr, kStone, 4);
+    for (const Mirror& side : {left, right}) {
+        paint::ellipsePath(cr, side.x(36), 79, 8, 5);
+        stonePart(cr, kStone, 5, 1.0);
+    }
+    hornPair(cr, left, true);
+    // Pointed ears.
+    for (const Mirror& side : {left, right}) {
+        blob(cr, side, {28, 32, 12, 26, 16, 34, 28, 42});
+        stonePart(cr, kStone, 6, 1.0);
+    }
+    paint::ellipsePath(cr, 48, 39, 22, 20);
+    stonePart(cr, kStone, 7);
+    // Heavy brow over two glowing eyes.
+    for (const Mirror& side : {left, right}) {
+        blob(cr, side, {33, 31, 40, 29, 46, 33, 42, 37, 34, 36});
+        paint::fill(cr, pal::basalt.alpha(0.55));
+        cairo_new_path(cr);
+        blob(cr, side, {35, 35, 43, 34.5, 44, 37.5, 37, 38.5});
+        emberShape(cr, pal::lava);
+    }
+    // Muzzle with the open, glowing mouth the lava pours from.
+    paint::ellipsePath(cr, 48, 49, 13, 9);
+    stonePart(cr, kStone, 8, 1.2);
+    for (const Mirror& side : {left, right}) {
+        paint::ellipsePath(cr, side.x(44), 45, 1.8, 1.4);
+        paint::fill(cr, pal::basalt);
+        cairo_new_path(cr);
+    }
+    paint::ellipsePath(cr, 48, 55, 8, 4.5);
+    emberShape(cr, pal::lava);
+    for (const Mirror& side : {left, right}) {
+        cairo_move_to(cr, side.x(42), 52);
+        cairo_line_to(cr, side.x(44.5), 52);
+        cairo_line_to(cr, side.x(43.2), 56);
+        cairo_close_path(cr);
+        paint::fill(cr, pal::cream);
+        cairo_new_path(cr);
+    }
+}
+
+void gargoyleBack(cairo_t* cr)
+{
+    const Mirror left{false};
+    const Mirror right{true};
+    plinth(cr);
+    // The tail hangs over the front of the plinth.
+    curvePath(cr, {48, 78, 52, 86, 60, 90, 68, 86});
+    stroke(cr, pal::outline, 7.5);
+    cairo_new_path(cr);
+    curvePath(cr, {48, 78, 52, 86, 60, 90, 68, 86});
+    stroke(cr, kStone.base, 3.5);
+    cairo_new_path(cr);
+    blob(cr, left, {66, 83, 74, 80, 72, 88});
+    stonePart(cr, kStone, 30, 1.0);
+    // Back and haunches.
+    blob(cr, left, {26, 80, 24, 64, 34, 54, 48, 52, 62, 54, 72, 64, 70, 80, 48, 82});
+    stonePart(cr, kStone, 31);
+    hornPair(cr, left, true);
+    for (const Mirror& side : {left, right}) {
+        blob(cr, side, {28, 32, 12, 26, 16, 34, 28, 42});
+        stonePart(cr, kStone, 32, 1.0);
+    }
+    // The back of the head: no face, a ridge of spines.
+    paint::ellipsePath(cr, 48, 38, 21, 20);
+    stonePart(cr, kStone, 33);
+    for (int i = 0; i < 3; ++i) {
+        const double y = 24 + i * 9;
+        blob(cr, left, {44, y + 4, 48, y - 5, 52, y + 4});
+        stonePart(cr, kStoneDeep, 34 + i, 1.0);
+    }
+    // Folded wings cover the back, ribbed, meeting at the spine.
+    for (const Mirror& side : {left, right}) {
+        blob(cr, side, {47, 56, 34, 52, 18, 40, 6, 18, 12, 22, 14, 40, 20, 48, 16, 62, 26, 60, 24, 74, 34, 70,
+                        40, 78, 47, 74});
+        stonePart(cr, kStoneDeep, 40, 1.5);
+        for (const double tip : {22.0, 32.0}) {
+            curvePath(cr, {side.x(44), 58, side.x((44 + tip) / 2 + 2), 58 + (tip - 22) * 0.6,
+                           side.x(tip - 4), 62 + (tip - 22) * 0.8});
+            stroke(cr, pal::outline.alpha(0.55), 1.5);
+            cairo_new_path(cr);
+        }
+        curvePath(cr, {side.x(44), 57, side.x(28), 44, side.x(10), 22});
+        stroke(cr, pal::outline.alpha(0.55), 1.5);
+        cairo_new_path(cr);
+    }
+}
+
+// Profile looking right (mirror for left): snout, one eye, wing and tail behind.
+void gargoyleSide(cairo_t* cr, const Mirror& m)
+{
+    // Wing folded on the back, tip raised high behind the head.
+    blob(cr, m, {40, 60, 26, 54, 12, 36, 6, 12, 14, 18, 20, 34, 26, 42, 22, 56, 30, 62, 38, 72});
+    stonePart(cr, kStoneDeep, 50);
+    plinth(cr);
+    // Tail curling around the plinth at the back.
+    curvePath(cr, {m.x(30), 78, m.x(20), 84, m.x(14), 78, m.x(16), 70});
+    stroke(cr, pal::outline, 7.5);
+    cairo_new_path(cr);
+    curvePath(cr, {m.x(30), 78, m.x(20), 84, m.x(14), 78, m.x(16), 70});
+    stroke(cr, kStone.base, 3.5);
+    cairo_new_path(cr);
+    blob(cr, m, {14, 72, 11, 64, 19, 68});
+    stonePart(cr, kStone, 51, 1.0);
+    // Haunch, chest and the front leg.
+    blob(cr, m, {24, 80, 22, 66, 32, 58, 50, 54, 62, 58, 66, 70, 62, 80, 44, 83});
+    stonePart(cr, kStone, 52);
+    blob(cr, m, {52, 64, 60, 62, 64, 72, 66, 80, 54, 81, 55, 72});
+    stonePart(cr, kStone, 53, 1.0);
+    paint::ellipsePath(cr, m.x(30), 73, 10, 8);
+    stonePart(cr, kStone, 54, 1.0);
+    // Horn sweeping back, ear, skull, long snout with open jaws.
+    blob(cr, m, {40, 24, 32, 14, 20, 4, 16, 4, 26, 14, 32, 26});
+    stonePart(cr, kStone, 55, 1.2);
+    blob(cr, m, {34, 30, 20, 28, 26, 36, 34, 40});
+    stonePart(cr, kStone, 56, 1.0);
+    blob(cr, m, {58, 56, 70, 56, 82, 58.5, 84, 61, 72, 63, 60, 62});
+    stonePart(cr, kStoneDeep, 57, 1.0);
+    paint::ellipsePath(cr, m.x(80), 56.5, 5, 3.2);
+    emberShape(cr, pal::lava);
+    blob(cr, m, {30, 38, 34, 24, 46, 19, 58, 24, 66, 34, 80, 42, 86, 49, 84, 54, 70, 55, 56, 58, 40, 56, 32, 48});
+    stonePart(cr, kStone, 58);
+    // Brow, glowing eye, nostril and a fang.
+    blob(cr, m, {52, 31, 60, 30, 66, 34, 58, 36});
+    paint::fill(cr, pal::basalt.alpha(0.55));
+    cairo_new_path(cr);
+    blob(cr, m, {55, 35, 63, 34, 64, 37.5, 57, 38.5});
+    emberShape(cr, pal::lava);
+    paint::ellipsePath(cr, m.x(82), 47, 1.6, 1.3);
+    paint::fill(cr, pal::basalt);
+    cairo_new_path(cr);
+    cairo_move_to(cr, m.x(75), 54);
+    cairo_line_to(cr, m.x(78), 54);
+    cairo_line_to(cr, m.x(76.5), 58.5);
+    cairo_close_path(cr);
+    paint::fill(cr, pal::cream);
+    cairo_new_path(cr);
+}
+
+Canvas gargoyle(int facing)
+{
+    Canvas canvas(kGargoyleW, kGargoyleH);
+    cairo_t* cr = canvas.cr();
+    switch (facing) {
+    case 0: gargoyleBack(cr); break;
+    case 1: gargoyleSide(cr, Mirror{false}); break;
+    case 2: gargoyleFront(cr); break;
+    default: gargoyleSide(cr, Mirror{true}); break;
+    }
+    return canvas;
+}
+
+// --- planet body ---------------------------------------------------------------------------------
+
+// One hexagonal basalt column: lit left face, middle face, shaded right face, pale top.
+void basaltColumn(cairo_t* cr, double cx, double topY, double halfW, double baseY, int seed)
+{
+    const double h = halfW * 0.3;
+    const double l = cx - halfW, ml = cx - halfW * 0.5, mr = cx + halfW * 0.5, r = cx + halfW;
+    const double faces[3][8] = {
+        {l, topY, ml, topY + h, ml, baseY + h, l, baseY},
+        {ml, topY + h, mr, topY + h, mr, baseY + h, ml, baseY + h},
+        {mr, topY + h, r, topY, r, baseY, mr, baseY + h},
+    };
+    const Colour tones[3] = {pal::rockDark.mix(pal::rock, 0.35), pal::basalt.mix(pal::rockDark, 0.5),
+                             pal::basalt.darker(0.25)};
+    for (int f = 0; f < 3; ++f) {
+        cairo_move_to(cr, faces[f][0], faces[f][1]);
+        for (int i = 1; i < 4; ++i)
+            cairo_line_to(cr, faces[f][2 * i], faces[f][2 * i + 1]);
+        cairo_close_path(cr);
+        paint::fillVertical(cr, tones[f].lighter(0.08), tones[f].darker(0.25));
+        paint::NoiseStyle grain;
+        grain.low = pal::basalt.darker(0.3).alpha(0.35);
+        grain.high = pal::rockLight.alpha(0.12);
+        grain.scale = 0.12;
+        grain.octaves = 3;
+        grain.seed = seed + f;
+        paint::noiseFill(cr, grain);
+        paint::outline(cr, pal::outline.alpha(0.7), 1.5);
+    }
+    // Silhouette and top face.
+    cairo_move_to(cr, l, baseY);
+    cairo_line_to(cr, l, topY);
+    cairo_line_to(cr, ml, topY - h);
+    cairo_line_to(cr, mr, topY - h);
+    cairo_line_to(cr, r, topY);
+    cairo_line_to(cr, r, baseY);
+    paint::outline(cr);
+    cairo_move_to(cr, l, topY);
+    cairo_line_to(cr, ml, topY - h);
+    cairo_line_to(cr, mr, topY - h);
+    cairo_line_to(cr, r, topY);
+    cairo_line_to(cr, mr, topY + h);
+    cairo_line_to(cr, ml, topY + h);
+    cairo_close_path(cr);
+    paint::fillLinear(cr, {pal::rockLight.mix(pal::rock, 0.35), pal::rock.mix(pal::rockDark, 0.45),
+                           pal::rockDark.mix(pal::basalt, 0.3)});
+    paint::edgeHighlight(cr, pal::highlight.alpha(0.3), 1.5);
+    paint::outline(cr);
+}
+
+// A cluster of columns whose tallest one carries a gargoyle; `side` puts the short ones inwards.
+void columnCluster(cairo_t* cr, const Ledge& ledge, double baseY, double halfW, int side, int seed)
+{
+    const double top = ledge.topY - 3;
+    if (side != 0) {
+        basaltColumn(cr, ledge.cx + side * (halfW + 6), top + 30, 11, baseY, seed + 10);
+        basaltColumn(cr, ledge.cx + side * (halfW - 4), top + 16, 14, baseY, seed + 20);
+    }
+    basaltColumn(cr, ledge.cx, top, halfW, baseY, seed);
+}
+
+// Glowing cracks: short random walks over the surface.
+void lavaCracks(Canvas& canvas, Rng& rng)
+{
+    cairo_t* cr = canvas.cr();
+    for (int i = 0; i < 26; ++i) {
+        double angle = rng.uniform(0, 2 * kPi);
+        const double dist = std::sqrt(rng.unit()) * (kSphereR - 22);
+        double x = kSphereCx + std::cos(angle) * dist;
+        double y = kSphereCy + std::sin(angle) * dist;
+        std::vector<double> pts{x, y};
+        double heading = rng.uniform(0, 2 * kPi);
+        const int steps = rng.range(3, 6);
+        for (int s = 0; s < steps; ++s) {
+            heading += rng.uniform(-0.9, 0.9);
+            const double len = rng.uniform(9, 18);
+            x += std::cos(heading) * len;
+            y += std::sin(heading) * len;
+            pts.push_back(x);
+            pts.push_back(y);
+        }
+        const double width = rng.uniform(1.6, 3.2);
+        strokeGlow(canvas, pts, width + 5, 4, pal::lava.alpha(0.55));
+        curvePath(cr, pts);
+        stroke(cr, pal::lavaDeep, width + 1.2);
+        stroke(cr, pal::lava, width);
+        stroke(cr, pal::lavaHot.alpha(0.8), width * 0.4);
+        cairo_new_path(cr);
+    }
+}
+
+// The empty crater: a rough rocky lip around a dark, cooled hollow with a faint ember glow.
+void crater(cairo_t* cr)
+{
+    Rng rng(0xc7a7e5);
+    std::vector<double> lip;
+    for (int i = 0; i < 28; ++i) {
+        const double a = 2 * kPi * i / 28;
+        const double jitter = rng.uniform(-3.5, 3.5);
+        lip.push_back(kCraterCx + std::cos(a) * (kCraterRx + 7 + jitter));
+        lip.push_back(kCraterCy + 2 + std::sin(a) * (kCraterRy + 8 + jitter * 0.6));
+    }
+    paint::blobPath(cr, lip.data(), 28);
+    paint::dropShadow(cr, 3, 5, 5, pal::shadow.alpha(0.5));
+    paint::fillShaded(cr, {pal::rockLight.mix(pal::rock, 0.45), pal::rockDark.mix(pal::rock, 0.3), pal::basalt});
+    paint::NoiseStyle grain;
+    grain.low = pal::basalt.alpha(0.45);
+    grain.high = pal::rockLight.alpha(0.2);
+    grain.scale = 0.09;
+    grain.seed = 12;
+    paint::noiseFill(cr, grain);
+    paint::edgeHighlight(cr, pal::highlight.alpha(0.3), 2.5);
+    paint::outline(cr);
+    // Inner wall: shaded at the back (top), warmer towards the floor.
+    paint::ellipsePath(cr, kCraterCx, kCraterCy + 1, kLakeRx + 5, kLakeRy + 5);
+    paint::fillVertical(cr, pal::basalt.darker(0.55), pal::rockDark.mix(pal::lavaDeep, 0.3));
+    paint::NoiseStyle crust;
+    crust.low = pal::basalt.darker(0.4).alpha(0.6);
+    crust.high = pal::lavaDeep.alpha(0.3);
+    crust.scale = 0.05;
+    crust.seed = 77;
+    paint::noiseFill(cr, crust);
+    paint::rimLight(cr, pal::lavaDeep.alpha(0.5), 4);
+    paint::outline(cr);
+    paint::ellipsePath(cr, kCraterCx, kCraterCy + 14, 50, 12);
+    paint::glow(cr, 10, pal::lavaDeep.alpha(0.45));
+    cairo_new_path(cr);
+}
+
+Canvas planetBody()
+{
+    Canvas canvas = placedCanvas(kBodyW, kBodyH, kBodyX, kBodyY);
+    cairo_t* cr = canvas.cr();
+    // Columns for the two side gargoyles go behind the globe.
+    columnCluster(cr, kRightLedge, 232, 32, -1, 5);
+    columnCluster(cr, kLeftLedge, 236, 30, 1, 6);
+
+    paint::PlanetStyle style;
+    style.ramp = {pal::rock.mix(pal::lavaDeep, 0.3), pal::rockDark.mix(pal::basalt, 0.45), pal::basalt.darker(0.45)};
+    style.surface.low = pal::basalt.darker(0.35).alpha(0.7);
+    style.surface.high = pal::rockDark.lighter(0.1).alpha(0.15);
+    style.surface.scale = 0.028;
+    style.surface.contrast = 2.6;
+    style.surface.seed = 31;
+    style.atmosphere = pal::lava.alpha(0.45);
+    style.rim = pal::lava.mix(pal::lavaHot, 0.3);
+    style.shadowStrength = 0.5;
+    paint::planetBody(cr, kSphereCx, kSphereCy, kSphereR, style);
+
+    // Cracks, clipped to the globe.
+    cairo_save(cr);
+    paint::ellipsePath(cr, kSphereCx, kSphereCy, kSphereR - 3, kSphereR - 3);
+    cairo_clip(cr);
+    Rng rng(0x1a7a);
+    lavaCracks(canvas, rng);
+    // A few boulders scattered on the surface.
+    for (int i = 0; i < 9; ++i) {
+        const double angle = rng.uniform(0, 2 * kPi);
+        const double dist = std::sqrt(rng.unit()) * (kSphereR - 30);
+        const double bx = kSphereCx + std::cos(angle) * dist;
+        const double by = kSphereCy + std::sin(angle) * dist;
+        if (std::abs(bx - kCraterCx) < kCraterRx + 20 && std::abs(by - kCraterCy) < kCraterRy + 18)
+            continue;
+        const double r = rng.uniform(5, 10);
+        blob(cr, Mirror{}, {bx - r, by, bx - r * 0.5, by - r * 0.8, bx + r * 0.6, by - r * 0.7, bx + r, by,
+                            bx + r * 0.4, by + r * 0.5, bx - r * 0.6, by + r * 0.5});
+        paint::dropShadow(cr, 2, 3, 2, pal::shadow.alpha(0.35));
+        paint::fillShaded(cr, kBasalt);
+        paint::outline(cr, pal::outline, 2.0);
+    }
+    cairo_restore(cr);
+
+    // Terrace on the summit for the top gargoyle.
+    basaltColumn(cr, kTopLedge.cx - 38, kTopLedge.topY + 10, 12, kTopLedge.topY + 26, 60);
+    basaltColumn(cr, kTopLedge.cx + 37, kTopLedge.topY + 14, 11, kTopLedge.topY + 28, 61);
+    basaltColumn(cr, kTopLedge.cx, kTopLedge.topY - 3, 32, kTopLedge.topY + 16, 62);
+    crater(cr);
+    return canvas;
+}
+
+// --- pool -----------------------------------------------------------------------------------------
+
+// Lava surface filling the crater to `fill` (0..1); `phase` animates crust and bubbles.
+Canvas pool(double fill, int phase, bool full)
+{
+    Canvas canvas = placedCanvas(kPoolW, kPoolH, kPoolX, kPoolY);
+    cairo_t* cr = canvas.cr();
+    const double rx = kLakeRx * (0.42 + 0.58 * fill);
+    const double ry = kLakeRy * (0.42 + 0.58 * fill);
+    const double cy = kCraterCy + 1 + (kLakeRy - ry) * 0.55;
+    // Heat glow washing over the crater walls.
+    paint::ellipsePath(cr, kCraterCx, cy, rx, ry);
+    paint::glow(cr, full ? 9 : 6, pal::lava.alpha(full ? 0.75 + 0.1 * (phase % 2) : 0.55));
+    paint::fillShaded(cr, {pal::lavaHot, pal::lava, pal::lavaDeep});
+    // Drifting dark crust plates.
+    paint::NoiseStyle crust;
+    crust.low = pal::lavaDeep.darker(0.35).alpha(0.75);
+    crust.high = pal::lavaHot.alpha(0.0);
+    crust.scale = 0.045;
+    crust.contrast = 2.6;
+    crust.seed = 90 + phase;
+    paint::noiseFill(cr, crust);
+    paint::edgeHighlight(cr, pal::lavaHot.alpha(0.8), 3);
+    paint::outline(cr, pal::lavaDeep.darker(0.3), 2.0);
+    // Bubbles: each grows over the frames and pops, so the full pool seethes.
+    Rng rng(0xb0b + static_cast<std::uint64_t>(full ? 1 : 0));
+    const int bubbles = full ? 7 : static_cast<int>(2 + fill * 3);
+    for (int i = 0; i < bubbles; ++i) {
+        const double a = rng.uniform(0, 2 * kPi);
+        const double d = std::sqrt(rng.unit()) * 0.75;
+        const double bx = kCraterCx + std::cos(a) * rx * d;
+        const double by = cy + std::sin(a) * ry * d;
+        const int age = (phase + i) % 4;
+        const double r = full ? 2.0 + age * 1.6 : rng.uniform(1.8, 3.5);
+        if (full && age == 3) {
+            // Popped: a bright ring.
+            paint::ellipsePath(cr, bx, by, r + 1, (r + 1) * 0.55);
+            stroke(cr, pal::lavaHot, 1.4);
+            cairo_new_path(cr);
+            continue;
+        }
+        paint::ellipsePath(cr, bx, by, r, r * 0.75);
+        paint::fillShaded(cr, {pal::lavaHot, pal::lava, pal::lavaDeep});
+        paint::outline(cr, pal::lavaDeep, 1.1);
+        paint::specular(cr, bx - r * 0.35, by - r * 0.3, r * 0.4, r * 0.25, 0.8);
+    }
+    return canvas;
+}
+
+// --- streams --------------------------------------------------------------------------------------
+
+struct Stream {
+    const char* name;
+    double x, y;
+    int w, h;
+    std::vector<double> path;
+    double startWidth, endWidth;
+};
+
+// Points along the smooth curve through `xy`, about every `step` pixels.
+std::vector<double> sampleCurve(const std::vector<double>& xy, double step)
+{
+    const int n = static_cast<int>(xy.size() / 2);
+    const auto p = [&](int i, int c) { return xy[2 * std::clamp(i, 0, n - 1) + c]; };
+    std::vector<double> out;
+    for (int i = 0; i + 1 < n; ++i) {
+        const double chord = std::hypot(p(i + 1, 0) - p(i, 0), p(i + 1, 1) - p(i, 1));
+        const int parts = std::max(1, static_cast<int>(chord / step));
+        for (int k = 0; k < parts; ++k) {
+            const double u = static_cast<double>(k) / parts;
+            for (int c = 0; c < 2; ++c) {
+                const double p0 = p(i - 1, c), p1 = p(i, c), p2 = p(i + 1, c), p3 = p(i + 2, c);
+                out.push_back(p1 + u * (-0.5 * p0 + 0.5 * p2) + u * u * (p0 - 2.5 * p1 + 2 * p2 - 0.5 * p3) +
+                              u * u * u * (-0.5 * p0 + 1.5 * p1 - 1.5 * p2 + 0.5 * p3));
+            }
+        }
+    }
+    out.push_back(xy[xy.size() - 2]);
+    out.push_back(xy[xy.size() - 1]);
+    return out;
+}
+
+// A closed ribbon around the sampled centre line, widening from w0 to w1, round at the far end.
+void ribbonPath(cairo_t* cr, const std::vector<double>& pts, double w0, double w1)
+{
+    const int n = static_cast<int>(pts.size() / 2);
+    std::vector<double> left, right;
+    for (int i = 0; i < n; ++i) {
+        const int a = std::max(0, i - 1), b = std::min(n - 1, i + 1);
+        double dx = pts[2 * b] - pts[2 * a];
+        double dy = pts[2 * b + 1] - pts[2 * a + 1];
+        const double len = std::max(1e-6, std::hypot(dx, dy));
+        dx /= len;
+        dy /= len;
+        const double t = static_cast<double>(i) / (n - 1);
+        const double half = (w0 + (w1 - w0) * std::sqrt(t)) / 2;
+        left.push_back(pts[2 * i] - dy * half);
+        left.push_back(pts[2 * i + 1] + dx * half);
+        right.push_back(pts[2 * i] + dy * half);
+        right.push_back(pts[2 * i + 1] - dx * half);
+    }
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, left[0], left[1]);
+    for (int i = 1; i < n; ++i)
+        cairo_line_to(cr, left[2 * i], left[2 * i + 1]);
+    const double ex = pts[2 * n - 2], ey = pts[2 * n - 1];
+    const double endAngle = std::atan2(left[2 * n - 1] - ey, left[2 * n - 2] - ex);
+    cairo_arc_negative(cr, ex, ey, w1 / 2, endAngle, endAngle - kPi);
+    for (int i = n - 1; i >= 0; --i)
+        cairo_line_to(cr, right[2 * i], right[2 * i + 1]);
+    cairo_close_path(cr);
+}
+
+// Molten ribbon from the mouth towards the pool; the second frame moves the bright streaks on.
+Canvas streamFrame(const Stream& s, int frame)
+{
+    Canvas canvas = placedCanvas(s.w, s.h, s.x, s.y);
+    cairo_t* cr = canvas.cr();
+    const std::vector<double> pts = sampleCurve(s.path, 2.0);
+    strokeGlow(canvas, pts, s.endWidth + 3, 3, pal::lava.alpha(0.55));
+    ribbonPath(cr, pts, s.startWidth, s.endWidth);
+    paint::fill(cr, pal::lavaDeep);
+    cairo_new_path(cr);
+    ribbonPath(cr, pts, s.startWidth * 0.6, s.endWidth * 0.62);
+    paint::fill(cr, pal::lava);
+    cairo_new_path(cr);
+    ribbonPath(cr, pts, s.startWidth, s.endWidth);
+    paint::outline(cr);
+    // Streaks of hot lava travel downstream: half a period further in the second frame.
+    const double period = 16;
+    const double dashes[2] = {period * 0.4, period * 0.6};
+    cairo_save(cr);
+    ribbonPath(cr, pts, s.startWidth * 0.8, s.endWidth * 0.8);
+    cairo_clip(cr);
+    cairo_set_dash(cr, dashes, 2, -(frame * period * 0.5));
+    curvePath(cr, pts);
+    paint::setColour(cr, pal::lavaHot);
+    cairo_set_line_width(cr, std::max(1.5, s.endWidth * 0.28));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    // Dark crust flecks riding along the edges, offset the other way.
+    const double crustDash[2] = {3, period - 3};
+    cairo_set_dash(cr, crustDash, 2, -(frame * period * 0.5) - 5);
+    for (const double side : {-1.0, 1.0}) {
+        std::vector<double> edge(pts);
+        for (std::size_t i = 0; i + 3 < edge.size(); i += 2) {
+            const double dx = pts[i + 2] - pts[i], dy = pts[i + 3] - pts[i + 1];
+            const double len = std::max(1e-6, std::hypot(dx, dy));
+            const double t = static_cast<double>(i) / pts.size();
+            const double off = side * (s.startWidth + (s.endWidth - s.startWidth) * std::sqrt(t)) * 0.3;
+            edge[i] -= dy / len * off;
+            edge[i + 1] += dx / len * off;
+        }
+        curvePath(cr, edge);
+        paint::setColour(cr, pal::lavaDeep.darker(0.35).alpha(0.8));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // Splash where it lands.
+    const std::size_t n = pts.size();
+    const double ex = pts[n - 2];
+    const double ey = pts[n - 1];
+    Rng rng(0x5a + static_cast<std::uint64_t>(frame));
+    for (int i = 0; i < 5; ++i) {
+        const double dx = rng.uniform(-10, 10);
+        const double dy = rng.uniform(-8, 0);
+        const double r = rng.uniform(1.2, 2.2);
+        paint::ellipsePath(cr, ex + dx, ey + dy, r, r);
+        paint::fill(cr, i % 2 ? pal::lavaHot : pal::lava);
+        cairo_new_path(cr);
+    }
+    return canvas;
+}
+
+// --- orb --------------------------------------------------------------------------------------------
+
+Canvas orb()
+{
+    Canvas canvas(kOrbSize, kOrbSize);
+    cairo_t* cr = canvas.cr();
+    const double c = kOrbSize / 2.0;
+    const double r = kOrbSize * 0.34;
+    paint::ellipsePath(cr, c, c, r, r);
+    paint::glow(cr, 6, pal::lava.alpha(0.9));
+    paint::fillShaded(cr, {pal::lavaHot, pal::lava, pal::lavaDeep});
+    paint::NoiseStyle swirl;
+    swirl.low = pal::lavaDeep.alpha(0.65);
+    swirl.high = pal::lavaHot.alpha(0.5);
+    swirl.scale = 0.16;
+    swirl.contrast = 2.2;
+    swirl.seed = 4;
+    paint::noiseFill(cr, swirl);
+    paint::rimLight(cr, pal::lavaHot.alpha(0.8), 2.0);
+    paint::outline(cr);
+    paint::specular(cr, c - r * 0.38, c - r * 0.42, r * 0.38, r * 0.22, 0.9);
+    return canvas;
+}
+
+} // namespace
+
+ASSETGEN_JOB(lava_planet)
+{
+    SheetBuilder sheet("lava_planet");
+    sheet.add("lava-planet.png", planetBody());
+    sheet.add("lava-orb.png", orb());
+    const char* facings[4] = {"back", "right", "front", "left"};
+    for (int facing = 0; facing < 4; ++facing)
+        sheet.add(std::string("lava-gargoyle-") + facings[facing] + ".png", gargoyle(facing));
+
+    const Stream streams[] = {
+        {"center", 235, 70, 16, 148, {242.5, 71, 242.5, 100, 242.5, 140, 243, 170, 243, 212}, 5, 9},
+        {"right", 291, 122, 112, 196,
+         {391, 123, 385, 129, 379, 142, 376, 158, 371, 182, 366, 210, 366, 240, 358, 268, 340, 292, 318, 306},
+         5, 12},
+        {"left", 97, 125, 108, 194,
+         {107, 127, 112, 133, 118, 146, 124, 165, 130, 190, 137, 218, 145, 245, 160, 272, 178, 293, 198, 306},
+         5, 12},
+    };
+    for (const Stream& s : streams) {
+        for (int frame = 0; frame < 2; ++frame)
+            sheet.add(std::string("lava-flow-") + s.name + "0" + std::to_string(frame + 1) + ".png",
+                      streamFrame(s, frame));
+    }
+
+    const double fills[3] = {0.0, 0.45, 0.8};
+    for (int level = 0; level < 3; ++level)
+        sheet.add("lava-pool0" + std::to_string(level + 1) + ".png", pool(fills[level], level, false));
+    for (int phase = 0; phase < 4; ++phase)
+        sheet.add("lava-pool0" + std::to_string(phase + 4) + ".png", pool(1.0, phase, true));
+    sheet.write(out);
+}
+
+} // namespace assetgen
