@@ -4,9 +4,13 @@
 
 #include <picojson.h>
 
+#include <SFML/Audio/InputSoundFile.hpp>
+
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 std::atomic<std::int32_t> assetsLoaded{0};
 std::atomic<std::int32_t> assetsTotal{1};
@@ -43,10 +47,32 @@ void loadSpriteSheet(const char* name)
     frameTable[name] = std::move(frames);
 }
 
+// Decodes in slices, so a header that claims more samples than the file holds costs
+// only what is really there (a whole-file load would reserve the claimed size up front).
+bool decodeSound(const std::string& path, sf::SoundBuffer& buffer)
+{
+    sf::InputSoundFile file;
+    if (!file.openFromFile(path))
+        return false;
+    const sf::Uint64 claimed = file.getSampleCount();
+    constexpr sf::Uint64 slice = 1 << 16;
+    std::vector<sf::Int16> samples;
+    while (samples.size() < claimed) {
+        const std::size_t at = samples.size();
+        const auto wanted = static_cast<std::size_t>(std::min(slice, claimed - at));
+        samples.resize(at + wanted);
+        const auto read = static_cast<std::size_t>(file.read(samples.data() + at, wanted));
+        samples.resize(at + read);
+        if (read < wanted)
+            return false; // the file ends before its header says it does
+    }
+    return buffer.loadFromSamples(samples.data(), samples.size(), file.getChannelCount(), file.getSampleRate());
+}
+
 void loadSound(const char* name)
 {
     auto buffer = std::make_unique<sf::SoundBuffer>();
-    if (!buffer->loadFromFile(pathOf(name)))
+    if (!decodeSound(pathOf(name), *buffer))
         std::cerr << "Can't load sound: " << name;
     soundBufferTable[name] = std::move(buffer);
 }

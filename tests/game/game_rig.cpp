@@ -3,6 +3,7 @@
 #include "levels/end_sequence.h"
 #include "support/real_asset_pack.h"
 
+#include <cmath>
 #include <map>
 
 FakePlanet::FakePlanet(sf::Color colour, const sf::Texture& orbTexture, sf::Vector2f orbPosition)
@@ -24,13 +25,13 @@ sf::RenderWindow& testWindow()
     return window;
 }
 
-const sf::Texture& solidTexture(sf::Color colour)
+const sf::Texture& solidTexture(sf::Color colour, unsigned size)
 {
-    static std::map<sf::Uint32, sf::Texture> textures;
-    sf::Texture& texture = textures[colour.toInteger()];
+    static std::map<std::pair<sf::Uint32, unsigned>, sf::Texture> textures;
+    sf::Texture& texture = textures[{colour.toInteger(), size}];
     if (texture.getSize().x == 0) {
         sf::Image image;
-        image.create(24, 24, colour);
+        image.create(size, size, colour);
         texture.loadFromImage(image);
     }
     return texture;
@@ -42,7 +43,7 @@ GameRig::GameRig(const BuildFlavour& flavour)
     (void)testWindow();
     std::vector<std::unique_ptr<Level>> planets;
     for (int i = 0; i < 6; ++i) {
-        const sf::Texture& orb = solidTexture(i == 0 ? eyeColour : orbColour);
+        const sf::Texture& orb = i == 0 ? solidTexture(eyeColour) : solidTexture(orbColour, 80);
         auto planet = std::make_unique<FakePlanet>(planetColours[i], orb, fakeOrbPosition);
         planets_.push_back(planet.get());
         planets.push_back(std::move(planet));
@@ -145,4 +146,18 @@ int countPixels(const sf::Image& image, sf::Color colour)
             if (image.getPixel(x, y) == colour)
                 ++count;
     return count;
+}
+
+sf::Vector2<double> windowFromLocal(const PlanetWobble& w, double lx, double ly)
+{
+    const double a = w.angle * 3.14159265358979323846 / 180.0;
+    return {w.x + lx * std::cos(a) - ly * std::sin(a), w.y + lx * std::sin(a) + ly * std::cos(a)};
+}
+
+sf::Vector2<double> localFromWindow(const PlanetWobble& w, double wx, double wy)
+{
+    const double a = w.angle * 3.14159265358979323846 / 180.0;
+    const double dx = wx - w.x;
+    const double dy = wy - w.y;
+    return {dx * std::cos(a) + dy * std::sin(a), -dx * std::sin(a) + dy * std::cos(a)};
 }

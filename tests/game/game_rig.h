@@ -63,8 +63,8 @@ inline const sf::Vector2f fakeOrbPosition(200.f, 60.f);
 // The one window the game tests draw into.
 [[nodiscard]] sf::RenderWindow& testWindow();
 
-// A square texture of one colour.
-[[nodiscard]] const sf::Texture& solidTexture(sf::Color colour);
+// A square texture of one colour; the orbs are drawn larger than the eye so the two overlap.
+[[nodiscard]] const sf::Texture& solidTexture(sf::Color colour, unsigned size = 24);
 
 // The game over six fake planets and the real end scene, on virtual time, with the
 // console captured. Frames step time by 1/60 s before the events, the update and the draw.
@@ -100,6 +100,11 @@ private:
 [[nodiscard]] sf::Event mouseRelease(int x, int y, sf::Mouse::Button button = sf::Mouse::Left);
 [[nodiscard]] sf::Event mousePress(int x, int y);
 [[nodiscard]] sf::Event keyPress(sf::Keyboard::Key key);
+
+// The drawn transform of a planet picture worked out by hand: a turn by its angle about the
+// top-left corner, then the move to its position.
+[[nodiscard]] sf::Vector2<double> windowFromLocal(const PlanetWobble& w, double lx, double ly);
+[[nodiscard]] sf::Vector2<double> localFromWindow(const PlanetWobble& w, double wx, double wy);
 
 // How many pixels of a picture have exactly this colour.
 [[nodiscard]] int countPixels(const sf::Image& image, sf::Color colour);

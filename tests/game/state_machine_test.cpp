@@ -189,26 +189,6 @@ TEST(GameStates, ClicksReachThePlanetOnlyWhilePlayingAndOnlyOnRelease)
     }
 }
 
-namespace {
-
-// The drawn transform worked out by hand: a turn by `angle` degrees about the top-left corner,
-// then the move to (x, y).
-sf::Vector2<double> windowFromLocal(const PlanetWobble& w, double lx, double ly)
-{
-    const double a = w.angle * 3.14159265358979323846 / 180.0;
-    return {w.x + lx * std::cos(a) - ly * std::sin(a), w.y + lx * std::sin(a) + ly * std::cos(a)};
-}
-
-sf::Vector2<double> localFromWindow(const PlanetWobble& w, double wx, double wy)
-{
-    const double a = w.angle * 3.14159265358979323846 / 180.0;
-    const double dx = wx - w.x;
-    const double dy = wy - w.y;
-    return {dx * std::cos(a) + dy * std::sin(a), -dx * std::sin(a) + dy * std::cos(a)};
-}
-
-} // namespace
-
 TEST(GameInput, AClickOnATiltedPlanetLandsOnThePixelDrawnUnderThePointer)
 {
     std::srand(3); // a loop that tilts the picture well away from upright

@@ -18,7 +18,7 @@ namespace {
 constexpr float frameStep = 1.f / 60.f;
 constexpr const char* openingSound = "10-bunny-disappear.wav";
 const sf::Vector2i eyeCorners[] = {{81, 204}, {50, 271}, {113, 275}};
-constexpr sf::Vector2i planetCorner(54, 51);
+const sf::Vector2i planetCorner(54, 51);
 
 sf::IntRect frame(const char* name)
 {

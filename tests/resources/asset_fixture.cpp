@@ -3,6 +3,7 @@
 #include "resources/asset_store_testing.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Window/Context.hpp>
 
 #include <cstdlib>
 #include <fstream>
@@ -57,6 +58,12 @@ void AssetFixtureDir::writeWav(const std::string& name, const std::vector<std::i
                                std::uint32_t sampleRate) const
 {
     write(name, wavBytes(samples, sampleRate));
+}
+
+bool useGlContext()
+{
+    static sf::Context context;
+    return context.setActive(true);
 }
 
 std::string wavBytes(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate)

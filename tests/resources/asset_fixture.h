@@ -25,5 +25,9 @@ private:
     std::filesystem::path root_;
 };
 
+// Makes a GL context current for the rest of the process (textures need one).
+// One for the whole process: tearing X connections down and up again trips Xvfb's server reset.
+bool useGlContext();
+
 // A canonical 16-bit PCM mono WAV file, as bytes.
 [[nodiscard]] std::string wavBytes(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate);

@@ -8,7 +8,6 @@
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <SFML/Window/Context.hpp>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +58,7 @@ std::string textureFailures()
 
 class LoaderTest : public ::testing::Test {
 protected:
-    sf::Context context; // textures need a current GL context
+    const bool glReady = useGlContext();
     AssetFixtureDir dir;
 };
 
@@ -171,11 +170,14 @@ TEST_F(LoaderTest, BrokenFilesAreReportedAndCountedLikeMissingOnes)
                                  "Can't load sound: tamsiel.wav", "Can't load sound: 01-mushroom.wav",
                                  "Can't load sound: 03-orbabsorb.wav", "Can't load sound: 04-eyeball-flying.wav"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+    EXPECT_NE(text.find("Can't load sound: test.wav"), std::string::npos) << text;
     finishTextures();
     ASSERT_NE(getTexture("start.png"), nullptr);
     EXPECT_EQ(getTexture("start.png")->getSize(), sf::Vector2u(0, 0));
     for (const char* name : soundFiles)
-        EXPECT_NE(getSoundBuffer(name), nullptr) << name;
+        ASSERT_NE(getSoundBuffer(name), nullptr) << name;
+    // A header claiming more than the file holds must not leave the claimed size behind.
+    EXPECT_EQ(getSoundBuffer("test.wav")->getSampleCount(), 0u);
 }
 
 TEST_F(LoaderTest, BadDescriptionsPrintTheParserErrorAndLeaveAnEmptySheet)

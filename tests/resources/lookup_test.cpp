@@ -6,7 +6,6 @@
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <SFML/Window/Context.hpp>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,7 @@ protected:
         finishTextures();
     }
 
-    sf::Context context;
+    const bool glReady = useGlContext();
     AssetFixtureDir dir;
 };
 

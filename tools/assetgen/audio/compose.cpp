@@ -26,14 +26,17 @@ void padChords(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, const S
 {
     for (const ChordSpan& span : chords) {
         const double gate = double(span.bars * tempo.barSamples()) / kSampleRate - 0.25;
+        // Alternate notes of the voicing go a little left and a little right.
+        std::vector<double> sides[2];
         int k = 0;
-        for (int n : span.chord.voicing) {
-            if (n == 0)
-                continue;
+        for (int n : span.chord.voicing)
+            if (n != 0)
+                sides[k++ % 2].push_back(midiToHz(n));
+        for (int side = 0; side < 2; ++side) {
             Send s = send;
-            s.pan = send.pan + (k % 2 == 0 ? -0.35f : 0.35f);
-            mix.add(pad(Note{midiToHz(n), gate, velocity}, seed + std::uint64_t(span.bar * 16 + k)), tempo.at(span.bar), s);
-            ++k;
+            s.pan = send.pan + (side == 0 ? -0.35f : 0.35f);
+            const std::uint64_t voiceSeed = seed + std::uint64_t(span.bar * 2 + side);
+            mix.add(pad(sides[side], gate, velocity, voiceSeed), tempo.at(span.bar), s);
         }
     }
 }
@@ -75,6 +78,29 @@ void arpeggio(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, View<std
                 mix.add(play(voice, note), tempo.at(b, step), s);
             });
         }
+}
+
+void chordHits(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, std::string_view pattern, Voice voice,
+               const Send& send, double velocity, std::uint64_t seed)
+{
+    Rng rng(seed);
+    for (const ChordSpan& span : chords)
+        for (int b = span.bar; b < span.bar + span.bars; ++b)
+            forEachHit(pattern, [&](int step, char mark) {
+                const double accent = mark == 'X' ? 1.0 : mark == 'x' ? 0.75 : 0.5;
+                const double gate = 1.5 * tempo.stepSeconds();
+                int k = 0;
+                for (int n : span.chord.voicing) {
+                    if (n == 0)
+                        continue;
+                    Send s = send;
+                    s.pan = send.pan + (k++ % 2 == 0 ? -0.25f : 0.25f);
+                    // A hand never lands all fingers at once: spread the notes by a few milliseconds.
+                    const long strum = long(k) * toSamples(0.006);
+                    const Note note{midiToHz(n), gate, velocity * accent * rng.uniform(0.85, 1.0)};
+                    mix.add(play(voice, note), tempo.at(b, step) + strum, s);
+                }
+            });
 }
 
 void melody(LoopMix& mix, const Tempo& tempo, View<Tone> tones, Voice voice, int octave, const Send& send,

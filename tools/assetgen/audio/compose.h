@@ -62,6 +62,9 @@ void bassLine(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, View<Bas
 // tone, '4' is the lowest tone an octave up; `octave` shifts everything.
 void arpeggio(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, View<std::string_view> patterns, Voice voice,
               int octave, const Send& send, double velocity, std::uint64_t seed);
+// Strikes the whole voicing of the current chord on every mark of `pattern` (one bar, each bar).
+void chordHits(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, std::string_view pattern, Voice voice,
+               const Send& send, double velocity, std::uint64_t seed);
 void melody(LoopMix& mix, const Tempo& tempo, View<Tone> tones, Voice voice, int octave, const Send& send,
             double velocity);
 // Plays `hit(velocity)` on every mark of a one-bar pattern in each of `bars` bars:

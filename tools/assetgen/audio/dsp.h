@@ -96,7 +96,7 @@ struct Adsr {
     // Level at `t` seconds into a note held for `gate` seconds.
     [[nodiscard]] double at(double t, double gate) const;
     // How long a note held for `gate` rings before it is inaudible.
-    [[nodiscard]] double length(double gate) const { return gate + release * 7.0; }
+    [[nodiscard]] double length(double gate) const { return gate + release * 6.0; }
 };
 
 // Level of a struck sound that decays with time constant `tau`, after a short attack.

@@ -30,7 +30,8 @@ Samples bass(const Note& note)
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = time(i);
         const double e = env.at(t, note.gate);
-        tone.set(260.0 + 900.0 * note.velocity * std::exp(-t / 0.12), 0.9);
+        if (i % 16 == 0)
+            tone.set(260.0 + 900.0 * note.velocity * std::exp(-t / 0.12), 0.9);
         const float raw = 0.6f * body.next(note.hz) + 0.35f * edge.next(note.hz) + 0.45f * sub.next(note.hz);
         out[i] = float(e * note.velocity) * tone.process(raw);
     }
@@ -38,18 +39,23 @@ Samples bass(const Note& note)
     return out;
 }
 
-Samples pad(const Note& note, std::uint64_t seed)
+Samples pad(const std::vector<double>& hz, double gate, double velocity, std::uint64_t seed)
 {
     const Adsr env{0.9, 1.2, 0.8, 0.9};
-    Samples out = silence(env.length(note.gate));
+    Samples out = silence(env.length(gate));
     Rng rng(seed);
+    // Three slightly detuned saws and a soft triangle per note.
     constexpr std::array<double, 3> detuneCents{-9.0, 0.0, 8.0};
-    std::array<Oscillator, 3> saws{Oscillator(Wave::Saw, rng.unit()), Oscillator(Wave::Saw, rng.unit()),
-                                   Oscillator(Wave::Saw, rng.unit())};
-    std::array<double, 3> hz{};
-    for (std::size_t k = 0; k < hz.size(); ++k)
-        hz[k] = note.hz * std::pow(2.0, detuneCents[k] / 1200.0);
-    Oscillator low(Wave::Triangle, rng.unit());
+    std::vector<Oscillator> saws;
+    std::vector<double> sawHz;
+    std::vector<Oscillator> lows;
+    for (double f : hz) {
+        for (double cents : detuneCents) {
+            saws.emplace_back(Wave::Saw, rng.unit());
+            sawHz.push_back(f * std::pow(2.0, cents / 1200.0));
+        }
+        lows.emplace_back(Wave::Triangle, rng.unit());
+    }
     Biquad tone(Biquad::Type::Lowpass, 1200.0, 0.7);
     Biquad tone2(Biquad::Type::Lowpass, 1200.0, 0.7);
     // Each voice breathes at its own slow rate so held chords shimmer.
@@ -62,9 +68,13 @@ Samples pad(const Note& note, std::uint64_t seed)
             const double cutoff = 900.0 + 400.0 * std::sin(kTwoPi * lfoRate * t + lfoPhase);
             tone.set(cutoff, 0.7);
             tone2.set(cutoff * 1.3, 0.6);
-            level = env.at(t, note.gate) * note.velocity;
+            level = env.at(t, gate) * velocity;
         }
-        const float raw = 0.3f * (saws[0].next(hz[0]) + saws[1].next(hz[1]) + saws[2].next(hz[2])) + 0.4f * low.next(note.hz);
+        float raw = 0.0f;
+        for (std::size_t k = 0; k < saws.size(); ++k)
+            raw += 0.3f * saws[k].next(sawHz[k]);
+        for (std::size_t k = 0; k < lows.size(); ++k)
+            raw += 0.4f * lows[k].next(hz[k]);
         out[i] = float(level) * tone2.process(tone.process(raw));
     }
     taper(out, 0.02);

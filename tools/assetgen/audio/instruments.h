@@ -3,6 +3,7 @@
 #include "audio/dsp.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace assetgen::audio {
 
@@ -15,8 +16,8 @@ struct Note {
 
 // Each instrument renders one note, mono, from its onset until it has died away.
 [[nodiscard]] Samples bass(const Note& note);
-// Slow, soft detuned saws; `seed` varies the phases so two voices can be spread left and right.
-[[nodiscard]] Samples pad(const Note& note, std::uint64_t seed);
+// Slow, soft detuned saws holding the notes `hz` together; `seed` varies the phases and movement.
+[[nodiscard]] Samples pad(const std::vector<double>& hz, double gate, double velocity, std::uint64_t seed);
 // Kalimba-like pluck: a round tone with a short bright tine and a soft click.
 [[nodiscard]] Samples pluck(const Note& note);
 // Breathy rounded lead with delayed vibrato; `fromHz` > 0 slides in from that pitch.

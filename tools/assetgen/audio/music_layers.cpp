@@ -1,5 +1,5 @@
 // The four play layers: one tempo, one length, started together and faded in one by one.
-#include "audio/compose.h"
+#include "audio/music_tracks.h"
 #include "audio/sound_file.h"
 #include "registry.h"
 
@@ -13,15 +13,7 @@ constexpr Tempo kTempo{90};
 static_assert(sixteenthIsWholeSamples(kTempo.bpm), "steps must fall on whole samples");
 constexpr int kBars = 12;
 
-// D minor, two bars a chord, turning round on A so the loop pulls back to D.
-constexpr Chord kDm9{38, {50, 53, 57, 60, 64}, {62, 65, 69, 72}};
-constexpr Chord kBbMaj7{34, {46, 53, 57, 62, 0}, {58, 62, 65, 69}};
-constexpr Chord kFMaj9{41, {53, 57, 60, 64, 67}, {65, 69, 72, 76}};
-constexpr Chord kCAdd9{36, {48, 55, 62, 64, 67}, {60, 64, 67, 74}};
-constexpr Chord kGm9{43, {55, 58, 62, 65, 69}, {58, 62, 65, 69}};
-constexpr Chord kAsus4{33, {52, 57, 62, 64, 67}, {57, 62, 64, 69}};
-constexpr Chord kA7{33, {52, 55, 61, 64, 69}, {61, 64, 67, 69}};
-
+// Two bars a chord, turning round on A so the loop pulls back to D.
 constexpr ChordSpan kChords[] = {
     {0, 2, kDm9}, {2, 2, kBbMaj7}, {4, 2, kFMaj9}, {6, 2, kCAdd9}, {8, 2, kGm9}, {10, 1, kAsus4}, {11, 1, kA7},
 };

@@ -2,6 +2,7 @@
 
 #include "audio/dsp.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -73,15 +74,24 @@ private:
     bool pingPong_;
 };
 
-// Runs `effect` over a signal that repeats forever, enough times for its tail to wrap round,
-// and keeps the last pass: the result joins itself seamlessly.
+// Seconds of the loop's end run through an effect before the loop proper, so that its tail
+// is already ringing at the start; longer than any tail the hall or echo leave.
+constexpr double kLoopWarmUpSeconds = 8.0;
+
+// Runs `effect` over a signal that repeats forever and keeps one period: the warm-up feeds
+// it the end of the loop first, so the result joins itself seamlessly.
 template <class Effect>
-[[nodiscard]] Stereo processLooped(const Stereo& in, Effect& effect, int passes = 2)
+[[nodiscard]] Stereo processLooped(const Stereo& in, Effect& effect)
 {
-    Stereo out(in.frames());
-    for (int pass = 0; pass < passes; ++pass)
-        for (std::size_t i = 0; i < in.frames(); ++i)
-            effect.process(in.left[i], in.right[i], out.left[i], out.right[i]);
+    const std::size_t n = in.frames();
+    Stereo out(n);
+    const std::size_t warmUp = std::min(n, std::size_t(toSamples(kLoopWarmUpSeconds)));
+    float sinkLeft = 0.0f;
+    float sinkRight = 0.0f;
+    for (std::size_t i = n - warmUp; i < n; ++i)
+        effect.process(in.left[i], in.right[i], sinkLeft, sinkRight);
+    for (std::size_t i = 0; i < n; ++i)
+        effect.process(in.left[i], in.right[i], out.left[i], out.right[i]);
     return out;
 }
 

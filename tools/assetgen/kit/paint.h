@@ -117,6 +117,10 @@ void textPath(cairo_t* cr, Font font, const std::string& text, double x, double 
               Align align = Align::Left);
 // Advance width of `text` at `size` px, kerning included.
 [[nodiscard]] double textWidth(Font font, const std::string& text, double size);
+// As textPath / textWidth with `tracking` extra pixels between letters.
+void textPathSpaced(cairo_t* cr, Font font, const std::string& text, double x, double baseline, double size,
+                    double tracking, Align align = Align::Left);
+[[nodiscard]] double textWidthSpaced(Font font, const std::string& text, double size, double tracking);
 // Filled text with an optional outline (width 0 for none) and soft shadow (alpha 0 for none).
 void drawText(cairo_t* cr, Font font, const std::string& text, double x, double baseline, double size,
               Colour fillColour, Align align = Align::Left, Colour outlineColour = palette::outline,

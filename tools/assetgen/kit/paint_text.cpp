@@ -77,7 +77,7 @@ std::vector<int> decodeUtf8(const std::string& text)
 
 } // namespace
 
-double textWidth(Font font, const std::string& text, double size)
+double textWidthSpaced(Font font, const std::string& text, double size, double tracking)
 {
     const LoadedFont& f = load(font);
     const double scale = stbtt_ScaleForMappingEmToPixels(&f.info, static_cast<float>(size));
@@ -89,19 +89,22 @@ double textWidth(Font font, const std::string& text, double size)
             width += stbtt_GetGlyphKernAdvance(&f.info, previous, glyph) * scale;
         int advance = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(&f.info, glyph, &advance, &bearing);
-        width += advance * scale;
+        width += advance * scale + tracking;
         previous = glyph;
     }
-    return width;
+    return width - (text.empty() ? 0 : tracking);
 }
 
-void textPath(cairo_t* cr, Font font, const std::string& text, double x, double baseline, double size, Align align)
+double textWidth(Font font, const std::string& text, double size) { return textWidthSpaced(font, text, size, 0); }
+
+void textPathSpaced(cairo_t* cr, Font font, const std::string& text, double x, double baseline, double size,
+                    double tracking, Align align)
 {
     const LoadedFont& f = load(font);
     const double scale = stbtt_ScaleForMappingEmToPixels(&f.info, static_cast<float>(size));
     double penX = x;
     if (align != Align::Left) {
-        const double width = textWidth(font, text, size);
+        const double width = textWidthSpaced(font, text, size, tracking);
         penX -= align == Align::Centre ? width / 2 : width;
     }
     int previous = 0;
@@ -147,9 +150,14 @@ void textPath(cairo_t* cr, Font font, const std::string& text, double x, double 
         stbtt_FreeShape(&f.info, vertices);
         int advance = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(&f.info, glyph, &advance, &bearing);
-        penX += advance * scale;
+        penX += advance * scale + tracking;
         previous = glyph;
     }
+}
+
+void textPath(cairo_t* cr, Font font, const std::string& text, double x, double baseline, double size, Align align)
+{
+    textPathSpaced(cr, font, text, x, baseline, size, 0, align);
 }
 
 void drawText(cairo_t* cr, Font font, const std::string& text, double x, double baseline, double size,

@@ -436,8 +436,8 @@ Canvas paintEyesOpen()
     for (int side = 0; side < 2; ++side) {
         const double s = side ? 1 : -1;
         const double cx = kMidX + s * kEyeDx;
-        const double tilt = 7 * s;
-        almondPath(cr, cx, kEyeY, 46, 34, -tilt);
+        const double tilt = 7 * s; // outer corners up
+        almondPath(cr, cx, kEyeY, 46, 34, tilt);
         paint::dropShadow(cr, 2, 3, 3, pal::shadow.alpha(0.35));
         paint::fillShaded(cr, kCatIrisRamp);
         cairo_save(cr);
@@ -462,7 +462,7 @@ Canvas paintEyesOpen()
         paint::fill(cr, pal::pupil);
         cairo_new_path(cr);
         cairo_restore(cr);
-        almondPath(cr, cx, kEyeY, 46, 34, -tilt);
+        almondPath(cr, cx, kEyeY, 46, 34, tilt);
         paint::rimLight(cr, pal::highlight.alpha(0.35), 3);
         paint::outline(cr, pal::outline, paint::kOutline * 1.3);
         paint::specular(cr, cx - 16, kEyeY - 14, 10, 7, 0.95);
@@ -478,26 +478,38 @@ Canvas paintEyesClosed()
     for (int side = 0; side < 2; ++side) {
         const double s = side ? 1 : -1;
         const double cx = kMidX + s * kEyeDx;
-        const double tilt = 7 * s;
-        // The lid: a soft fold of fur over the shut eye.
-        almondPath(cr, cx, kEyeY, 46, 30, -tilt);
-        cairo_save(cr);
-        cairo_clip(cr);
-        cairo_rectangle(cr, cx - 50, kEyeY - 40, 100, 44);
-        paint::fillVertical(cr, pal::furDark.alpha(0.0), pal::furDark.alpha(0.35));
+        // Outer corners sit a little higher, as in the open eyes.
+        const double outerY = kEyeY - 5, innerY = kEyeY + 3;
+        const double leftY = side ? innerY : outerY, rightY = side ? outerY : innerY;
+        // The lid: a soft fold of fur over the shut eye, above the lash line.
+        cairo_move_to(cr, cx - 44, leftY);
+        cairo_curve_to(cr, cx - 28, kEyeY - 30, cx + 28, kEyeY - 30, cx + 44, rightY);
+        cairo_curve_to(cr, cx + 24, kEyeY + 20, cx - 24, kEyeY + 20, cx - 44, leftY);
+        cairo_close_path(cr);
+        paint::fillVertical(cr, pal::furDark.alpha(0.04), pal::furDark.alpha(0.3));
+        paint::edgeHighlight(cr, pal::highlight.alpha(0.3), 3);
         cairo_new_path(cr);
-        cairo_restore(cr);
+        cairo_move_to(cr, cx - 40, leftY - 4);
+        cairo_curve_to(cr, cx - 26, kEyeY - 27, cx + 26, kEyeY - 27, cx + 40, rightY - 4);
+        paint::outline(cr, pal::furDark.alpha(0.35), paint::kOutline * 0.7);
         // Lash line, curving down like a sleeping smile.
-        cairo_move_to(cr, cx - 44, kEyeY + 2 - tilt * 0.5);
-        cairo_curve_to(cr, cx - 24, kEyeY + 20, cx + 24, kEyeY + 20, cx + 44, kEyeY + 2 + tilt * 0.5);
+        cairo_move_to(cr, cx - 44, leftY);
+        cairo_curve_to(cr, cx - 24, kEyeY + 20, cx + 24, kEyeY + 20, cx + 44, rightY);
         paint::outline(cr, pal::outline, paint::kOutline * 1.3);
-        // Lashes at the outer corner.
-        const double ox = cx + s * 44;
-        const double oy = kEyeY + 2 + tilt * 0.5 * s * s;
-        for (int i = 0; i < 2; ++i) {
-            cairo_move_to(cr, ox - s * (4 + i * 9), oy + 4 + i * 4);
-            cairo_line_to(cr, ox + s * (4 - i * 4), oy + 12 + i * 6);
-            paint::outline(cr, pal::outline, paint::kOutline * 0.9);
+        // Three lashes growing out of the lash line near the outer corner, swept outwards.
+        const double px[4] = {cx - 44, cx - 24, cx + 24, cx + 44};
+        const double py[4] = {leftY, kEyeY + 20, kEyeY + 20, rightY};
+        for (int i = 0; i < 3; ++i) {
+            const double t = side ? 0.97 - i * 0.09 : 0.03 + i * 0.09;
+            const double u = 1 - t;
+            const double x = u * u * u * px[0] + 3 * u * u * t * px[1] + 3 * u * t * t * px[2] + t * t * t * px[3];
+            const double y = u * u * u * py[0] + 3 * u * u * t * py[1] + 3 * u * t * t * py[2] + t * t * t * py[3];
+            const double length = 9 - i * 1.5;
+            const double angle = 0.5 + i * 0.35; // from sideways to downwards
+            const double ex = x + s * length * std::cos(angle), ey = y + length * std::sin(angle);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + s * length * 0.5, y + 1, ex - s * 1, ey - 3, ex, ey);
+            paint::outline(cr, pal::outline, paint::kOutline * 0.8);
         }
     }
     return frame;

@@ -191,33 +191,34 @@ void gargoyleFront(cairo_t* cr)
         blob(cr, side, {28, 32, 12, 26, 16, 34, 28, 42});
         stonePart(cr, kStone, 6, 1.0);
     }
-    paint::ellipsePath(cr, 48, 39, 22, 20);
+    // Broad skull with heavy cheeks and a wide jaw.
+    blob(cr, left, {48, 18, 62, 21, 70, 32, 70, 44, 64, 56, 56, 62, 48, 63, 40, 62, 32, 56, 26, 44, 26, 32, 34, 21});
     stonePart(cr, kStone, 7);
-    // Heavy brow over two glowing eyes.
+    // Scowling brow ridge over slanted, glowing eyes.
     for (const Mirror& side : {left, right}) {
-        blob(cr, side, {33, 31, 40, 29, 46, 33, 42, 37, 34, 36});
-        paint::fill(cr, pal::basalt.alpha(0.55));
-        cairo_new_path(cr);
-        blob(cr, side, {35, 35, 43, 34.5, 44, 37.5, 37, 38.5});
+        blob(cr, side, {30, 29, 38, 27, 47, 33, 45, 36, 37, 33, 31, 33});
+        stonePart(cr, kStoneDeep, 9, 1.0);
+        blob(cr, side, {33, 35.5, 40, 35.5, 45, 38.5, 41, 40.5, 35, 39});
         emberShape(cr, pal::lava);
     }
-    // Muzzle with the open, glowing mouth the lava pours from.
-    paint::ellipsePath(cr, 48, 49, 13, 9);
-    stonePart(cr, kStone, 8, 1.2);
+    // Snout with flared nostrils.
+    blob(cr, left, {42, 40, 48, 38.5, 54, 40, 56, 46, 48, 48.5, 40, 46});
+    stonePart(cr, kStone, 8, 1.0);
     for (const Mirror& side : {left, right}) {
-        paint::ellipsePath(cr, side.x(44), 45, 1.8, 1.4);
+        paint::ellipsePath(cr, side.x(45), 45, 1.9, 1.3);
         paint::fill(cr, pal::basalt);
         cairo_new_path(cr);
     }
-    paint::ellipsePath(cr, 48, 55, 8, 4.5);
+    // Roaring mouth, glowing with the lava it pours, and two fangs.
+    blob(cr, left, {37, 51, 48, 50, 59, 51, 55, 58, 48, 61, 41, 58});
     emberShape(cr, pal::lava);
     for (const Mirror& side : {left, right}) {
-        cairo_move_to(cr, side.x(42), 52);
-        cairo_line_to(cr, side.x(44.5), 52);
-        cairo_line_to(cr, side.x(43.2), 56);
+        cairo_move_to(cr, side.x(40.5), 51);
+        cairo_line_to(cr, side.x(44), 50.6);
+        cairo_line_to(cr, side.x(42.6), 55.5);
         cairo_close_path(cr);
         paint::fill(cr, pal::cream);
-        cairo_new_path(cr);
+        paint::outline(cr, pal::outline, 1.0);
     }
 }
 
@@ -344,8 +345,8 @@ void basaltColumn(cairo_t* cr, double cx, double topY, double halfW, double base
         {ml, topY + h, mr, topY + h, mr, baseY + h, ml, baseY + h},
         {mr, topY + h, r, topY, r, baseY, mr, baseY + h},
     };
-    const Colour tones[3] = {pal::rockDark.mix(pal::rock, 0.35), pal::basalt.mix(pal::rockDark, 0.5),
-                             pal::basalt.darker(0.25)};
+    const Colour tones[3] = {pal::rockDark.mix(pal::rock, 0.2), pal::basalt.mix(pal::rockDark, 0.35),
+                             pal::basalt.darker(0.3).mix(pal::lavaDeep, 0.15)};
     for (int f = 0; f < 3; ++f) {
         cairo_move_to(cr, faces[f][0], faces[f][1]);
         for (int i = 1; i < 4; ++i)
@@ -376,21 +377,22 @@ void basaltColumn(cairo_t* cr, double cx, double topY, double halfW, double base
     cairo_line_to(cr, mr, topY + h);
     cairo_line_to(cr, ml, topY + h);
     cairo_close_path(cr);
-    paint::fillLinear(cr, {pal::rockLight.mix(pal::rock, 0.35), pal::rock.mix(pal::rockDark, 0.45),
-                           pal::rockDark.mix(pal::basalt, 0.3)});
+    paint::fillLinear(cr, {pal::rock.mix(pal::rockLight, 0.2), pal::rockDark.mix(pal::rock, 0.4),
+                           pal::rockDark.mix(pal::basalt, 0.4)});
     paint::edgeHighlight(cr, pal::highlight.alpha(0.3), 1.5);
     paint::outline(cr);
 }
 
-// A cluster of columns whose tallest one carries a gargoyle; `side` puts the short ones inwards.
-void columnCluster(cairo_t* cr, const Ledge& ledge, double baseY, double halfW, int side, int seed)
+// Short columns standing on the globe in front of a tall one; `side` puts them inwards.
+void columnFoot(cairo_t* cr, const Ledge& ledge, double halfW, int side, int seed)
 {
-    const double top = ledge.topY - 3;
-    if (side != 0) {
-        basaltColumn(cr, ledge.cx + side * (halfW + 6), top + 30, 11, baseY, seed + 10);
-        basaltColumn(cr, ledge.cx + side * (halfW - 4), top + 16, 14, baseY, seed + 20);
-    }
-    basaltColumn(cr, ledge.cx, top, halfW, baseY, seed);
+    const double x1 = ledge.cx + side * (halfW + 2);
+    const double x2 = ledge.cx + side * (halfW - 12);
+    paint::ellipsePath(cr, (x1 + x2) / 2, ledge.topY + 64, 30, 8);
+    paint::fill(cr, pal::shadow.alpha(0.4));
+    cairo_new_path(cr);
+    basaltColumn(cr, x1, ledge.topY + 34, 10, ledge.topY + 60, seed + 10);
+    basaltColumn(cr, x2, ledge.topY + 44, 13, ledge.topY + 66, seed + 20);
 }
 
 // Glowing cracks: short random walks over the surface.
@@ -461,13 +463,73 @@ void crater(cairo_t* cr)
     cairo_new_path(cr);
 }
 
+// A small volcanic cone with a glowing vent, a lava drip and a wisp of smoke.
+void ventCone(Canvas& canvas, double cx, double baseY, double halfW, double height, int seed)
+{
+    cairo_t* cr = canvas.cr();
+    const double topY = baseY - height;
+    const double ventW = halfW * 0.32;
+    paint::ellipsePath(cr, cx + 3, baseY + 2, halfW + 4, halfW * 0.22);
+    paint::fill(cr, pal::shadow.alpha(0.4));
+    cairo_new_path(cr);
+    blob(cr, Mirror{}, {cx - halfW, baseY, cx - halfW * 0.55, baseY - height * 0.45, cx - ventW, topY,
+                        cx + ventW, topY, cx + halfW * 0.55, baseY - height * 0.45, cx + halfW, baseY,
+                        cx, baseY + halfW * 0.16});
+    paint::fillShaded(cr, kBasalt);
+    paint::NoiseStyle grain;
+    grain.low = pal::basalt.darker(0.3).alpha(0.5);
+    grain.high = pal::rock.alpha(0.25);
+    grain.scale = 0.1;
+    grain.seed = seed;
+    paint::noiseFill(cr, grain);
+    paint::edgeHighlight(cr, pal::highlight.alpha(0.25), 2);
+    paint::rimLight(cr, pal::lava.alpha(0.5), 2.5);
+    paint::outline(cr);
+    // Drip running down the lit flank.
+    const std::vector<double> drip{cx - ventW * 0.4, topY + 2, cx - ventW * 0.9, topY + height * 0.35,
+                                   cx - halfW * 0.38, topY + height * 0.7};
+    strokeGlow(canvas, drip, 6, 3, pal::lava.alpha(0.6));
+    curvePath(cr, drip);
+    stroke(cr, pal::outline, 4.5);
+    stroke(cr, pal::lava, 2.6);
+    stroke(cr, pal::lavaHot, 1.0);
+    cairo_new_path(cr);
+    paint::ellipsePath(cr, cx, topY + 1, ventW + 1, ventW * 0.38);
+    paint::glow(cr, 5, pal::lava.alpha(0.9));
+    paint::fillShaded(cr, {pal::lavaHot, pal::lava, pal::lavaDeep});
+    paint::outline(cr, pal::outline, 2.0);
+    // Smoke: a few soft puffs drifting up and right.
+    for (int i = 0; i < 3; ++i) {
+        const double r = ventW * (0.7 + 0.35 * i);
+        paint::ellipsePath(cr, cx + 3 + i * 5, topY - 7 - i * 9, r, r * 0.85);
+        paint::fill(cr, pal::rockLight.mix(pal::spaceHaze, 0.4).alpha(0.32 - i * 0.08));
+        cairo_new_path(cr);
+    }
+}
+
+// Loose boulders resting on the crater lip.
+void lipBoulders(cairo_t* cr, Rng& rng)
+{
+    const double angles[] = {2.75, 2.98, 0.42, 1.15, 1.32, 6.0};
+    for (const double a : angles) {
+        const double bx = kCraterCx + std::cos(a) * (kCraterRx + 6);
+        const double by = kCraterCy + 2 + std::sin(a) * (kCraterRy + 7);
+        const double r = rng.uniform(7, 11);
+        blob(cr, Mirror{}, {bx - r, by + r * 0.2, bx - r * 0.6, by - r * 0.7, bx + r * 0.5, by - r * 0.8,
+                            bx + r, by, bx + r * 0.3, by + r * 0.55, bx - r * 0.5, by + r * 0.6});
+        paint::dropShadow(cr, 1.5, 2.5, 1.5, pal::shadow.alpha(0.4));
+        paint::fillShaded(cr, {pal::rock, pal::rockDark, pal::basalt});
+        paint::outline(cr, pal::outline, 2.0);
+    }
+}
+
 Canvas planetBody()
 {
     Canvas canvas = placedCanvas(kBodyW, kBodyH, kBodyX, kBodyY);
     cairo_t* cr = canvas.cr();
     // Columns for the two side gargoyles go behind the globe.
-    columnCluster(cr, kRightLedge, 232, 32, -1, 5);
-    columnCluster(cr, kLeftLedge, 236, 30, 1, 6);
+    basaltColumn(cr, kRightLedge.cx, kRightLedge.topY - 3, 32, 232, 5);
+    basaltColumn(cr, kLeftLedge.cx, kLeftLedge.topY - 3, 30, 236, 6);
 
     paint::PlanetStyle style;
     style.ramp = {pal::rock.mix(pal::lavaDeep, 0.3), pal::rockDark.mix(pal::basalt, 0.45), pal::basalt.darker(0.45)};
@@ -505,10 +567,16 @@ Canvas planetBody()
     cairo_restore(cr);
 
     // Terrace on the summit for the top gargoyle.
+    columnFoot(cr, kRightLedge, 32, -1, 5);
+    columnFoot(cr, kLeftLedge, 30, 1, 6);
     basaltColumn(cr, kTopLedge.cx - 38, kTopLedge.topY + 10, 12, kTopLedge.topY + 26, 60);
     basaltColumn(cr, kTopLedge.cx + 37, kTopLedge.topY + 14, 11, kTopLedge.topY + 28, 61);
     basaltColumn(cr, kTopLedge.cx, kTopLedge.topY - 3, 32, kTopLedge.topY + 16, 62);
     crater(cr);
+    Rng boulders(0xb01d);
+    lipBoulders(cr, boulders);
+    ventCone(canvas, 160, 440, 34, 36, 70);
+    ventCone(canvas, 352, 452, 24, 24, 71);
     return canvas;
 }
 
@@ -642,14 +710,14 @@ Canvas streamFrame(const Stream& s, int frame)
     paint::outline(cr);
     // Streaks of hot lava travel downstream: half a period further in the second frame.
     const double period = 16;
-    const double dashes[2] = {period * 0.4, period * 0.6};
+    const double dashes[4] = {5, 2.5, 3, 5.5};
     cairo_save(cr);
     ribbonPath(cr, pts, s.startWidth * 0.8, s.endWidth * 0.8);
     cairo_clip(cr);
-    cairo_set_dash(cr, dashes, 2, -(frame * period * 0.5));
+    cairo_set_dash(cr, dashes, 4, -(frame * period * 0.5));
     curvePath(cr, pts);
-    paint::setColour(cr, pal::lavaHot);
-    cairo_set_line_width(cr, std::max(1.5, s.endWidth * 0.28));
+    paint::setColour(cr, pal::lavaHot.alpha(0.85));
+    cairo_set_line_width(cr, std::max(1.4, s.endWidth * 0.22));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     // Dark crust flecks riding along the edges, offset the other way.

@@ -101,6 +101,8 @@ const Ramp orbRamp{hex(0xfff6c8), hex(0xffbf4d), hex(0xc2622d)};
 const Colour sporeGlow = palette::glowWarm;
 const Ramp groundRamp{hex(0x9fd27a), hex(0x4f9a5e), hex(0x1f4a44)};
 const Ramp grassRamp{hex(0xd4f08a), palette::mossLight, palette::moss};
+// Small greenery keeps a thinner, green-dark edge so it sits in the moss instead of on it.
+const Colour grassEdge = palette::mossDark.darker(0.35);
 
 // Runs `build` in a space moved to (x, y) and turned by `angle`; the path it builds stays put.
 template <class Build>
@@ -301,7 +303,7 @@ void drawTuft(cairo_t* cr, double x, double y, double width, Rng& rng)
     }
     paint::ellipsePath(cr, x, y + 1, width * 0.55, 2.6);
     paint::fillShaded(cr, grassRamp);
-    paint::outlinePreserve(cr, palette::outline.alpha(0.8), 1.2);
+    paint::outlinePreserve(cr, grassEdge, 1.0);
     cairo_new_path(cr);
 }
 
@@ -529,9 +531,9 @@ void groundPoint(const Planted& p, double& x, double& y)
 
 void drawGrassBlade(cairo_t* cr, double x, double y, double h, double tilt)
 {
-    cairo_move_to(cr, x - 1.6, y);
-    cairo_curve_to(cr, x - 1, y - h * 0.5, x + tilt * 0.5, y - h * 0.8, x + tilt, y - h);
-    cairo_curve_to(cr, x + tilt * 0.4, y - h * 0.6, x + 1, y - h * 0.3, x + 1.6, y);
+    cairo_move_to(cr, x - 2.2, y);
+    cairo_curve_to(cr, x - 1.6, y - h * 0.5, x + tilt * 0.5, y - h * 0.8, x + tilt, y - h);
+    cairo_curve_to(cr, x + tilt * 0.4, y - h * 0.6, x + 1.6, y - h * 0.3, x + 2.2, y);
     cairo_close_path(cr);
 }
 
@@ -593,7 +595,7 @@ Canvas drawPlanetFrame()
     }
 
     // Pebbles and grass on the open ground of the lower half.
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 9; ++i) {
         const double a = rng.uniform(0.15 * kPi, 0.85 * kPi);
         const double d = r * std::sqrt(rng.uniform(0.2, 0.8));
         const double x = c + std::cos(a) * d;
@@ -615,7 +617,29 @@ Canvas drawPlanetFrame()
         for (int b = 0; b < blades; ++b)
             drawGrassBlade(cr, x + (b - blades / 2.0) * 3.2, y, rng.uniform(6, 11), (b - blades / 2.0) * 1.8);
         paint::fillShaded(cr, grassRamp);
-        paint::outline(cr, palette::outline.alpha(0.8), 1.2);
+        paint::outline(cr, grassEdge, 1.0);
+    }
+    // Clusters of tiny flowers.
+    for (int i = 0; i < 7; ++i) {
+        const double a = rng.uniform(0.12 * kPi, 0.88 * kPi);
+        const double d = r * std::sqrt(rng.uniform(0.3, 0.8));
+        const double fx = c + std::cos(a) * d;
+        const double fy = c + std::sin(a) * d;
+        const Colour petal = (i % 3 == 0) ? palette::blush.lighter(0.35) : palette::cream;
+        for (int f = 0; f < 3; ++f) {
+            const double x = fx + rng.uniform(-9, 9);
+            const double y = fy + rng.uniform(-5, 5);
+            const double pr = rng.uniform(2.2, 3.0);
+            cairo_new_path(cr);
+            for (int k = 0; k < 5; ++k) {
+                const double pa = 2 * kPi * k / 5 + 0.3 * f;
+                paint::ellipsePath(cr, x + std::cos(pa) * pr, y + std::sin(pa) * pr * 0.8, pr * 0.75, pr * 0.65);
+            }
+            paint::dropShadow(cr, 1, 1.5, 1.5, palette::shadow.alpha(0.3));
+            paint::fillShaded(cr, {palette::highlight, petal, petal.darker(0.2)});
+            paint::outline(cr, grassEdge, 0.9);
+            paint::starDot(cr, x, y, pr * 0.5, palette::uiAccent);
+        }
     }
     // Glowing spores resting in the moss.
     for (int i = 0; i < 22; ++i) {
@@ -637,7 +661,7 @@ Canvas drawPlanetFrame()
                 drawGrassBlade(cr, (b - 1) * 3.0, 1.5, rng.uniform(4, 7.5), (b - 1) * 1.5);
         });
         paint::fillShaded(cr, grassRamp);
-        paint::outline(cr, palette::outline.alpha(0.8), 1.2);
+        paint::outline(cr, grassEdge, 1.0);
     }
     return canvas;
 }

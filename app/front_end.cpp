@@ -1,0 +1,151 @@
+#include "app/front_end.h"
+
+#include "game/game.h"
+#include "resources/assets.h"
+
+#include <SFML/Config.hpp>
+#include <SFML/Window/Mouse.hpp>
+
+#include <iostream>
+
+namespace {
+
+constexpr unsigned windowWidth = 800;
+constexpr unsigned windowHeight = 600;
+constexpr unsigned windowBitsPerPixel = 32;
+constexpr unsigned framesPerSecond = 60;
+constexpr const char* windowTitle = "Lumivor";
+constexpr const char* introFile = "intro.ogg";
+constexpr float introVolume = 50.f;
+
+sf::ContextSettings contextFor(const BuildFlavour& flavour)
+{
+    // Depth 0, stencil 0, the flavour's antialiasing, GL 2.0.
+    return sf::ContextSettings(0, 0, flavour.antialiasingLevel, 2, 0);
+}
+
+std::function<void()> loaderOrDefault(std::function<void()> loader)
+{
+    if (loader)
+        return loader;
+    return &loadAssets;
+}
+
+sf::Vector2i mouseInWindow(const sf::Window& window)
+{
+    return sf::Mouse::getPosition(window);
+}
+
+} // namespace
+
+FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loader)
+    : pointerSource(&mouseInWindow),
+      flavour(buildFlavour),
+      renderWindow(sf::VideoMode(windowWidth, windowHeight, windowBitsPerPixel), windowTitle,
+                   sf::Style::Titlebar | sf::Style::Close, contextFor(buildFlavour)),
+      loaderThread(loaderOrDefault(std::move(loader)))
+{
+    renderWindow.setFramerateLimit(framesPerSecond);
+    renderWindow.setVerticalSyncEnabled(true);
+    // The version of the library we really run, not the one the game was first written for.
+    std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n";
+
+    frontEndState = Loading;
+    loaderThread.launch();
+
+    if (flavour.musicEnabled) {
+        introMusic = std::make_unique<sf::Music>();
+        introOpened = introMusic->openFromFile(std::string("assets/") + introFile);
+        introMusic->setVolume(introVolume);
+        introMusic->setLoop(true);
+    }
+}
+
+FrontEnd::~FrontEnd() = default;
+
+void FrontEnd::pollEvents()
+{
+    sf::Event event;
+    while (renderWindow.pollEvent(event))
+        handleEvent(event);
+}
+
+void FrontEnd::handleEvent(const sf::Event& event)
+{
+    if (event.type == sf::Event::Closed
+        || (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+        renderWindow.close();
+        return;
+    }
+    if (frontEndState == Title) {
+        if (event.type == sf::Event::MouseButtonPressed
+            && startButtonRect.contains(event.mouseButton.x, event.mouseButton.y))
+            startClick();
+        return;
+    }
+    if (frontEndState == Playing && theGame) {
+        ++forwardedEvents;
+        theGame->handleEvent(event);
+    }
+}
+
+void FrontEnd::runFrame()
+{
+    if (introMusic) {
+        startIntroWhenDue();
+        fadeIntro();
+    }
+    renderWindow.clear(sf::Color::Black);
+    switch (frontEndState) {
+    case Boot: break;
+    case Loading: workLoading(); break;
+    case Splash: workSplash(); break;
+    case Title: workTitle(); break;
+    case Playing: workPlaying(); break;
+    case Credits: workCredits(); break;
+    }
+    renderWindow.display();
+}
+
+void FrontEnd::startIntroWhenDue()
+{
+    // A tune that failed to open was already reported when it was opened.
+    if (frontEndState == Splash && introOpened && introMusic->getStatus() == sf::SoundSource::Stopped
+        && musicDelayClock.getElapsedTime() > sf::seconds(3.f))
+        introMusic->play();
+}
+
+void FrontEnd::fadeIntro()
+{
+    if (frontEndState != Playing || introMusic->getStatus() != sf::SoundSource::Playing)
+        return;
+    const double volume = 50.0 - 18.0 * static_cast<double>(fadeClock.getElapsedTime().asSeconds());
+    if (static_cast<float>(volume) < 0.f)
+        introMusic->stop();
+    else
+        introMusic->setVolume(static_cast<float>(volume));
+}
+
+void FrontEnd::startClick()
+{
+    frontEndState = Playing;
+    fadeClock.restart();
+    clickSound.play();
+    startTheGame();
+}
+
+// The one place the game is created.
+void FrontEnd::startTheGame()
+{
+    startGame(flavour);
+}
+
+int runProgram(const BuildFlavour& flavour)
+{
+    FrontEnd frontEnd(flavour);
+    while (frontEnd.window().isOpen()) {
+        frontEnd.pollEvents();
+        frontEnd.runFrame();
+    }
+    return 0;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+// The program's shell: the window, the screen sequence from loading to the credits,
+// and the routing of window events. runProgram is the whole program; the pieces
+// (handleEvent, runFrame, pollEvents) are separate so a test can drive frames itself.
+
+#include "common/build_flavour.h"
+#include "common/game_clock.h"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/System/Thread.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <functional>
+#include <memory>
+
+enum FrontEndState : int {
+    Boot = 0,
+    Loading = 1,
+    Splash = 2,
+    Title = 3,
+    Playing = 4,
+    Credits = 5,
+};
+
+class FrontEnd final {
+public:
+    // Reads the pointer for the start button's hover; a test may point it elsewhere.
+    using PointerSource = sf::Vector2i (*)(const sf::Window& window);
+
+    // Opens the window, writes the start line and launches `loader` (the asset loader
+    // unless a test supplies its own) on the loader thread.
+    explicit FrontEnd(const BuildFlavour& flavour, std::function<void()> loader = {});
+    // Waits for the loader thread before the window goes.
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // Routes every pending window event through handleEvent.
+    void pollEvents();
+    // One event: Close and Escape end the program, the start click starts the game,
+    // and while playing everything else goes to the game.
+    void handleEvent(const sf::Event& event);
+    // One frame without polling: intro tune, clear, the current screen's work, display.
+    void runFrame();
+
+    [[nodiscard]] FrontEndState state() const { return frontEndState; }
+    [[nodiscard]] sf::RenderWindow& window() { return renderWindow; }
+    [[nodiscard]] const sf::Sprite& splash() const { return splashSprite; }
+    [[nodiscard]] const sf::Sprite& title() const { return titleSprite; }
+    [[nodiscard]] const sf::Sprite& startButton() const { return startSprite; }
+    [[nodiscard]] const sf::Sprite& startButtonLit() const { return startHoverSprite; }
+    [[nodiscard]] const sf::Sprite& credits() const { return creditsSprite; }
+    [[nodiscard]] sf::IntRect startButtonArea() const { return startButtonRect; }
+    [[nodiscard]] const sf::Sound& splashJingle() const { return splashSound; }
+    [[nodiscard]] const sf::Sound& startClickSound() const { return clickSound; }
+    // Null in the quiet build.
+    [[nodiscard]] const sf::Music* introTune() const { return introMusic.get(); }
+    // Whether the last title frame drew the highlighted start button.
+    [[nodiscard]] bool startButtonWasLit() const { return lastButtonLit; }
+    // Events handed to the game so far.
+    [[nodiscard]] int eventsForwardedToGame() const { return forwardedEvents; }
+
+    PointerSource pointerSource;
+
+private:
+    void startIntroWhenDue();
+    void fadeIntro();
+    void workLoading();
+    void beginSplash();
+    void workSplash();
+    void beginTitle();
+    void workTitle();
+    void startClick();
+    void startTheGame();
+    void workPlaying();
+    void workCredits();
+
+    BuildFlavour flavour;
+    FrontEndState frontEndState = Boot;
+    bool introOpened = false;
+    bool lastButtonLit = false;
+    int forwardedEvents = 0;
+
+    // Constructed in this order, destroyed in reverse: the loader thread is joined
+    // after every screen object is gone and before the window closes.
+    sf::RenderWindow renderWindow;
+    sf::Thread loaderThread;
+    GameClock progressClock;
+    sf::Sprite splashSprite;
+    GameClock splashClock;
+    sf::Sound splashSound;
+    sf::Sprite titleSprite;
+    sf::Sprite startSprite;
+    sf::Sprite startHoverSprite;
+    sf::IntRect startButtonRect;
+    sf::Sound clickSound;
+    GameClock blinkClock;
+    std::unique_ptr<sf::Music> introMusic;
+    GameClock musicDelayClock;
+    GameClock fadeClock;
+    sf::Sprite creditsSprite;
+    GameClock creditsClock;
+};
+
+// The whole program: opens the shell and runs frames until the window is closed.
+int runProgram(const BuildFlavour& flavour);

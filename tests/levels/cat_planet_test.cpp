@@ -1,0 +1,504 @@
+#include "levels/cat_planet.h"
+
+#include "common/game_clock.h"
+#include "levels/scene_helpers.h"
+#include "levels/scene_render.h"
+#include "resources/assets.h"
+#include "support/real_asset_pack.h"
+#include "support/sfml_printers.h"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr float frameStep = 1.f / 60.f;
+constexpr const char* sheetDescription = "cat_planet.json";
+constexpr const char* disappearSound = "10-bunny-disappear.wav";
+constexpr const char* completeSound = "02-planetorb-soulretract.wav";
+const sf::Vector2f rabbitStarts[] = {{100.f, 69.f}, {352.f, 89.f}, {220.f, 138.f}};
+const sf::IntRect hole(180, 80, 76, 16);
+
+using State = Level6::RabbitState;
+
+// One cat planet on its own manual clock, loaded with the real pack.
+class CatPlanet {
+public:
+    CatPlanet()
+    {
+        useRealAssetPack();
+        level.load();
+        // Long enough since the scene was made that the first pointer test is not throttled.
+        time.advanceSeconds(1.f);
+    }
+
+    [[nodiscard]] const Level6::Rabbit& rabbit(int index) const { return level.getRabbit(index); }
+
+    // The pixel a player aims at: the rabbit's middle, in whole pixels.
+    [[nodiscard]] sf::Vector2i middleOf(int index) const
+    {
+        const Level6::Rabbit& r = rabbit(index);
+        return {static_cast<int>(std::lround(r.x)) + level.getRabbitHalfWidth(),
+                static_cast<int>(std::lround(r.y)) + level.getRabbitHalfHeight()};
+    }
+
+    // One frame of the game: time passes, the pointer is reported, the scene steps.
+    void frame(sf::Vector2i pointer)
+    {
+        time.advanceSeconds(frameStep);
+        level.onMouseMove(pointer.x, pointer.y);
+        level.update(frameStep);
+    }
+
+    // Holds the pointer at `offset` from the rabbit's middle until it starts to run, then
+    // leaves it there until the rabbit sits again (or drops into the hole).
+    void hop(int index, sf::Vector2i offset)
+    {
+        const sf::Vector2i pointer = middleOf(index) + offset;
+        for (int i = 0; i < 60 && rabbit(index).state == Level6::Idle; ++i)
+            frame(pointer);
+        ASSERT_EQ(rabbit(index).state, Level6::Running) << "rabbit " << index << " was not scared";
+        for (int i = 0; i < 300 && rabbit(index).state == Level6::Running; ++i)
+            frame(pointer);
+        ASSERT_NE(rabbit(index).state, Level6::Running) << "rabbit " << index << " never arrived";
+    }
+
+    ScopedManualTime time; // before the scene, so its clocks read manual time
+    Level6 level;
+};
+
+class CatPlanetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        useRealAssetPack();
+        ASSERT_GT(getFrame(sheetDescription, "cat-rabbit02.png").width, 0) << "the cat sheet has no rabbit";
+    }
+};
+
+TEST_F(CatPlanetTest, LoadSeatsThreeIdleRabbitsAndKeepsTheOrbAtTheBottomOfTheFace)
+{
+    CatPlanet planet;
+    const Level6& level = planet.level;
+    ASSERT_EQ(level.getRabbitCount(), 3);
+    const sf::IntRect sit = getFrame(sheetDescription, "cat-rabbit02.png");
+    EXPECT_EQ(level.getRabbitHalfWidth(), sit.width / 2);
+    EXPECT_EQ(level.getRabbitHalfHeight(), sit.height / 2);
+    for (int i = 0; i < 3; ++i) {
+        const Level6::Rabbit& r = level.getRabbit(i);
+        EXPECT_EQ(sf::Vector2f(r.x, r.y), rabbitStarts[i]) << i;
+        EXPECT_EQ(r.state, Level6::Idle) << i;
+        EXPECT_EQ(r.idleSprite.getTextureRect(), sit) << i;
+        EXPECT_EQ(r.runAnimation.frameCount, 2);
+        EXPECT_EQ(r.runAnimation.sprite.getTextureRect(), sit) << "the hop starts crouched";
+    }
+    const sf::Sprite orb = planet.level.getOrbSprite();
+    EXPECT_EQ(orb.getPosition(), sf::Vector2f(216.f, 427.f));
+    EXPECT_EQ(orb.getTextureRect(), getFrame(sheetDescription, "cat-orb.png"));
+    EXPECT_EQ(orb.getTexture(), getTexture("cat_planet.png"));
+    EXPECT_FALSE(planet.level.isComplete());
+    EXPECT_FALSE(level.isMouthOpen());
+}
+
+TEST_F(CatPlanetTest, PointerOnTheMiddleScaresTheRabbitInPlaceAndItSitsAgainNextUpdate)
+{
+    CatPlanet planet;
+    const sf::Vector2i middle = planet.middleOf(0);
+    planet.level.onMouseMove(middle.x, middle.y);
+    const Level6::Rabbit& r = planet.rabbit(0);
+    ASSERT_EQ(r.state, Level6::Running);
+    EXPECT_EQ(r.target.x, rabbitStarts[0].x);
+    EXPECT_EQ(r.target.y, rabbitStarts[0].y);
+
+    planet.level.update(frameStep);
+    EXPECT_EQ(r.state, Level6::Idle);
+    EXPECT_EQ(sf::Vector2f(r.x, r.y), rabbitStarts[0]);
+}
+
+struct PushCase {
+    const char* name;
+    sf::Vector2i pointerOffset; // pointer minus the rabbit's middle
+    bool scared;
+    sf::Vector2f targetShift; // target minus the rabbit's position
+};
+
+TEST_F(CatPlanetTest, ScaredRabbitHopsAwayFromThePointerOnlyAlongAxesWhereThePointerIsOffItsMiddle)
+{
+    const PushCase cases[] = {
+        {"left of the middle, same row", {-20, 0}, true, {20.f, 0.f}},
+        {"left by 11, 10 below", {-11, 10}, true, {20.f, 0.f}},
+        {"within 10 on both axes", {-10, 10}, true, {0.f, 0.f}},
+        {"above and right", {30, -30}, true, {-20.f, 20.f}},
+        {"straight below", {0, 25}, true, {0.f, -20.f}},
+        {"just inside the radius", {44, 0}, true, {-20.f, 0.f}},
+        {"just outside the radius", {45, 0}, false, {0.f, 0.f}},
+        {"diagonal outside the radius", {32, 32}, false, {0.f, 0.f}},
+    };
+    for (const PushCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CatPlanet planet;
+        const sf::Vector2i pointer = planet.middleOf(2) + c.pointerOffset;
+        planet.level.onMouseMove(pointer.x, pointer.y);
+        const Level6::Rabbit& r = planet.rabbit(2);
+        EXPECT_EQ(r.state, c.scared ? Level6::Running : Level6::Idle);
+        if (c.scared) {
+            EXPECT_EQ(r.target.x - r.x, c.targetShift.x);
+            EXPECT_EQ(r.target.y - r.y, c.targetShift.y);
+        }
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(planet.rabbit(i).state, Level6::Idle) << "rabbit " << i << " is far away";
+    }
+}
+
+struct EdgeCase {
+    const char* name;
+    int rabbit;
+    sf::Vector2i pointerOffset;
+    sf::Vector2f clampedTarget;
+};
+
+TEST_F(CatPlanetTest, RepeatedHopsTowardsAnEdgeEndWithTheTargetHeldOnTheRoamEdge)
+{
+    const EdgeCase cases[] = {
+        {"right edge", 1, {-20, 0}, {394.f, 89.f}},
+        {"bottom edge", 2, {0, -20}, {220.f, 178.f}},
+        {"top-left corner", 0, {20, 20}, {64.f, 24.f}},
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CatPlanet planet;
+        const Level6::Rabbit& r = planet.rabbit(c.rabbit);
+        for (int hopCount = 0; hopCount < 6; ++hopCount) {
+            SCOPED_TRACE("hop " + std::to_string(hopCount));
+            planet.hop(c.rabbit, c.pointerOffset);
+            ASSERT_EQ(r.state, Level6::Idle);
+            EXPECT_GE(r.target.x, 64.f);
+            EXPECT_LE(r.target.x, 394.f);
+            EXPECT_GE(r.target.y, 24.f);
+            EXPECT_LE(r.target.y, 178.f);
+        }
+        EXPECT_EQ(r.target.x, c.clampedTarget.x);
+        EXPECT_EQ(r.target.y, c.clampedTarget.y);
+        EXPECT_LT(std::fabs(r.x - c.clampedTarget.x), 6.f);
+        EXPECT_LT(std::fabs(r.y - c.clampedTarget.y), 6.f);
+    }
+}
+
+TEST_F(CatPlanetTest, PointerIsTestedAtMostOncePerTenthOfASecondAndThrottledCallsDoNotRestartTheWait)
+{
+    CatPlanet planet;
+    Level6& level = planet.level;
+    const Level6::Rabbit& r = planet.rabbit(0);
+    const sf::Vector2i middle = planet.middleOf(0);
+    level.onMouseMove(500, 500); // tested (nothing near), so the wait starts now
+
+    planet.time.advance(sf::milliseconds(50));
+    level.onMouseMove(middle.x, middle.y);
+    EXPECT_EQ(r.state, Level6::Idle) << "50 ms after a test";
+
+    planet.time.advance(sf::milliseconds(50));
+    level.onMouseMove(middle.x, middle.y);
+    EXPECT_EQ(r.state, Level6::Idle) << "exactly 0.1 s after a test";
+
+    planet.time.advance(sf::microseconds(1));
+    level.onMouseMove(middle.x, middle.y);
+    EXPECT_EQ(r.state, Level6::Running) << "just over 0.1 s, counted from the last real test";
+
+    // At the steady frame step the pointer is looked at on every seventh frame.
+    level.update(frameStep); // pointer on the middle: it sits again where it was
+    ASSERT_EQ(r.state, Level6::Idle);
+    int framesUntilScared = 0;
+    while (r.state == Level6::Idle && framesUntilScared < 20) {
+        planet.time.advanceSeconds(frameStep);
+        level.onMouseMove(middle.x, middle.y);
+        ++framesUntilScared;
+    }
+    EXPECT_EQ(framesUntilScared, 7);
+}
+
+void expectPlayed(int slot, const char* sound)
+{
+    const sf::Sound* voice = soundPoolVoice(slot);
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->getBuffer(), getSoundBuffer(sound)) << sound;
+    EXPECT_FLOAT_EQ(voice->getVolume(), 100.f);
+}
+
+TEST_F(CatPlanetTest, RabbitTwoDropsIntoTheHoleDuringItsThirdUpwardHopWithTheBunnySound)
+{
+    CatPlanet planet;
+    const Level6::Rabbit& r = planet.rabbit(2);
+    const float hopEnds[] = {123.78f, 109.55f};
+    for (int hopIndex = 0; hopIndex < 2; ++hopIndex) {
+        planet.hop(2, {0, 20});
+        ASSERT_EQ(r.state, Level6::Idle) << "hop " << hopIndex;
+        // About 14 px a hop: it stops within 6 px of a target 20 px away.
+        EXPECT_NEAR(r.y, hopEnds[hopIndex], 0.05f) << "hop " << hopIndex;
+        EXPECT_EQ(r.x, 220.f) << "the pointer stayed on its column";
+    }
+
+    const int slot = soundPoolNextSlot();
+    const sf::Vector2i pointer = planet.middleOf(2) + sf::Vector2i(0, 20);
+    float lastY = r.y;
+    for (int i = 0; i < 120 && r.state != Level6::Gone; ++i) {
+        lastY = r.y;
+        planet.frame(pointer);
+    }
+    ASSERT_EQ(r.state, Level6::Gone);
+    EXPECT_GE(lastY, 96.f) << "it drops on the first frame its top edge reaches the hole's rows";
+    EXPECT_TRUE(hole.contains(static_cast<int>(r.x), static_cast<int>(r.y)));
+    EXPECT_EQ(planet.level.getGoneCount(), 1);
+    EXPECT_FALSE(planet.level.isMouthOpen());
+    EXPECT_EQ(soundPoolNextSlot(), (slot + 1) % soundPoolSize);
+    expectPlayed(slot, disappearSound);
+
+    // Gone for good: the pointer no longer finds it and updates no longer move it.
+    const sf::Vector2f where(r.x, r.y);
+    for (int i = 0; i < 30; ++i)
+        planet.frame(pointer);
+    EXPECT_EQ(r.state, Level6::Gone);
+    EXPECT_EQ(sf::Vector2f(r.x, r.y), where);
+    EXPECT_EQ(planet.level.getGoneCount(), 1);
+}
+
+TEST_F(CatPlanetTest, ClicksChangeNothing)
+{
+    CatPlanet planet;
+    const sf::Vector2i clicks[] = {planet.middleOf(0), planet.middleOf(1), planet.middleOf(2), {218, 88},
+                                   {256, 467},         {0, 0},             {511, 511}};
+    for (const sf::Vector2i& click : clicks)
+        planet.level.onClick(click.x, click.y);
+    planet.level.update(frameStep);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(planet.rabbit(i).state, Level6::Idle);
+        EXPECT_EQ(sf::Vector2f(planet.rabbit(i).x, planet.rabbit(i).y), rabbitStarts[i]);
+    }
+    EXPECT_FALSE(planet.level.isMouthOpen());
+    EXPECT_FALSE(planet.level.isComplete());
+}
+
+// A player at the screen: looks where the rabbits are drawn and moves the pointer to the far
+// side of the one nearest the hole, so it hops towards the hole. Touches nothing but the pointer.
+class Herder {
+public:
+    explicit Herder(const Level6& level) : level_(level) {}
+
+    // Where the pointer is this frame; it glides towards where it is wanted like a hand on a mouse.
+    sf::Vector2i nextPointer()
+    {
+        const sf::Vector2i wanted = wantedPointer();
+        const sf::Vector2i step = wanted - pointer_;
+        const float length = std::hypot(static_cast<float>(step.x), static_cast<float>(step.y));
+        if (length <= maxStep)
+            pointer_ = wanted;
+        else
+            pointer_ += sf::Vector2i(static_cast<int>(static_cast<float>(step.x) * maxStep / length),
+                                     static_cast<int>(static_cast<float>(step.y) * maxStep / length));
+        return pointer_;
+    }
+
+private:
+    static constexpr float maxStep = 30.f; // pixels per frame: 1800 px/s
+
+    [[nodiscard]] sf::Vector2i wantedPointer() const
+    {
+        int chosen = -1;
+        float best = 1e9f;
+        for (int i = 0; i < level_.getRabbitCount(); ++i) {
+            const Level6::Rabbit& r = level_.getRabbit(i);
+            if (r.state == Level6::Gone)
+                continue;
+            const float d = std::hypot(aim.x - r.x, aim.y - r.y);
+            if (d < best) {
+                best = d;
+                chosen = i;
+            }
+        }
+        // Mid-hop: wait for it to land.
+        if (chosen < 0 || level_.getRabbit(chosen).state == Level6::Running)
+            return pointer_;
+        const Level6::Rabbit& r = level_.getRabbit(chosen);
+        const int pushX = push(aim.x - r.x, 8.f);
+        const int pushY = push(aim.y - r.y, 6.f);
+        const sf::Vector2i middle(static_cast<int>(r.x) + level_.getRabbitHalfWidth(),
+                                  static_cast<int>(r.y) + level_.getRabbitHalfHeight());
+        return middle - sf::Vector2i(pushX * 20, pushY * 20);
+    }
+
+    [[nodiscard]] static int push(float distance, float closeEnough)
+    {
+        if (distance > closeEnough)
+            return 1;
+        if (distance < -closeEnough)
+            return -1;
+        return 0;
+    }
+
+    // Where a rabbit's top-left corner should go: the middle of the burrow's catch area.
+    const sf::Vector2f aim{218.f, 88.f};
+    const Level6& level_;
+    sf::Vector2i pointer_{256, 300};
+};
+
+TEST_F(CatPlanetTest, APlayerHerdsAllThreeRabbitsIntoTheHoleByPointerAloneWellUnderAMinute)
+{
+    CatPlanet planet;
+    Herder player(planet.level);
+    const int maxFrames = 60 * 60;
+    int frames = 0;
+    int gone = 0;
+    while (!planet.level.isMouthOpen() && frames < maxFrames) {
+        const int slot = soundPoolNextSlot();
+        planet.frame(player.nextPointer());
+        ++frames;
+        if (planet.level.getGoneCount() == gone) {
+            ASSERT_EQ(soundPoolNextSlot(), slot) << "nothing to hear on frame " << frames;
+            continue;
+        }
+        ASSERT_EQ(planet.level.getGoneCount(), gone + 1) << "one rabbit at a time";
+        gone = planet.level.getGoneCount();
+        if (gone < 3) {
+            // Every disappearance but the last plays the bunny sound at full volume.
+            EXPECT_EQ(soundPoolNextSlot(), (slot + 1) % soundPoolSize) << "rabbit number " << gone;
+            expectPlayed(slot, disappearSound);
+        } else {
+            EXPECT_EQ(soundPoolNextSlot(), slot) << "the last rabbit leaves silently";
+        }
+    }
+    const float seconds = static_cast<float>(frames) * frameStep;
+    std::printf("[ herding  ] all three rabbits gone after %.2f s of game time (%d frames)\n", seconds, frames);
+    ASSERT_TRUE(planet.level.isMouthOpen()) << "not solved within a minute of play";
+    EXPECT_LT(seconds, 30.f);
+    EXPECT_FALSE(planet.level.isComplete()) << "the cat waits a second before giving up the orb";
+}
+
+// Herds until the mouth opens; false if a minute of play was not enough.
+bool herdUntilTheMouthOpens(CatPlanet& planet)
+{
+    Herder player(planet.level);
+    for (int i = 0; i < 60 * 60 && !planet.level.isMouthOpen(); ++i)
+        planet.frame(player.nextPointer());
+    return planet.level.isMouthOpen();
+}
+
+TEST_F(CatPlanetTest, LastRabbitOpensTheMouthAndTheOrbIsReadyJustOverOneSecondLaterWithItsSound)
+{
+    CatPlanet planet;
+    Level6& level = planet.level;
+    ASSERT_TRUE(herdUntilTheMouthOpens(planet));
+
+    // Exactly one second after the mouth opened is not yet "more than one second".
+    planet.time.advance(sf::seconds(1.f));
+    const int slot = soundPoolNextSlot();
+    level.update(frameStep);
+    EXPECT_FALSE(level.isComplete());
+    EXPECT_TRUE(level.isMouthOpen());
+    EXPECT_EQ(soundPoolNextSlot(), slot);
+
+    planet.time.advance(sf::microseconds(1));
+    level.update(frameStep);
+    EXPECT_TRUE(level.isComplete());
+    EXPECT_FALSE(level.isMouthOpen());
+    EXPECT_EQ(soundPoolNextSlot(), (slot + 1) % soundPoolSize);
+    expectPlayed(slot, completeSound);
+
+    // Complete is final: more time and updates play nothing more.
+    planet.time.advanceSeconds(5.f);
+    level.update(frameStep);
+    EXPECT_TRUE(level.isComplete());
+    EXPECT_EQ(soundPoolNextSlot(), (slot + 1) % soundPoolSize);
+
+    const sf::Sprite orb = level.getOrbSprite();
+    level.takeOrb();
+    EXPECT_TRUE(level.isOrbTaken());
+    EXPECT_EQ(orb.getPosition(), sf::Vector2f(216.f, 427.f));
+}
+
+// The planet as the game shows it: drawn into its 512 x 512 texture, placed over space.
+sf::Image composeOverSpace(const sf::Image& planet)
+{
+    const sf::Texture* space = getTexture("space-background.png");
+    if (!space || space->getSize().x == 0)
+        return planet;
+    sf::Texture planetTexture;
+    planetTexture.loadFromImage(planet);
+    return renderToImage(800, 600, [&](sf::RenderTarget& target) {
+        target.draw(sf::Sprite(*space));
+        sf::Sprite placed(planetTexture);
+        placed.setPosition(244.f, 44.f);
+        target.draw(placed);
+    });
+}
+
+[[nodiscard]] bool isGreenish(sf::Color c) { return c.g > c.r && c.g > c.b; }
+[[nodiscard]] bool isOrange(sf::Color c) { return c.r > c.g && c.g > c.b && c.a == 255; }
+[[nodiscard]] bool isPale(sf::Color c) { return c.r > 200 && c.g > 190 && c.b > 170 && c.a == 255; }
+[[nodiscard]] int brightness(sf::Color c) { return c.r + c.g + c.b; }
+
+TEST_F(CatPlanetTest, DrawShowsEyesMouthRabbitsAndOrbForEachStateOfThePlanet)
+{
+    CatPlanet planet;
+    Level6& level = planet.level;
+    const sf::Vector2i eye(256 - 78 + 24, 277); // iris of the left eye, beside the pupil
+    const sf::Vector2i chin(256, 425);            // inside the mouth's cut-out in the face
+    const sf::Vector2i throat(206, 425);          // also inside it, clear of fangs and orb
+    const sf::Vector2i orbMiddle(256, 467);
+    const auto belly = [&planet](int i) { return planet.middleOf(i) + sf::Vector2i(0, 6); };
+
+    const sf::Image start = renderScene(level);
+    saveRender(composeOverSpace(start), "cat-planet-start");
+    EXPECT_TRUE(isOrange(pixelAt(start, eye.x, eye.y - 36))) << "fur above the shut eyes";
+    EXPECT_FALSE(isGreenish(pixelAt(start, eye.x, eye.y)));
+    EXPECT_TRUE(isPale(pixelAt(start, chin.x, chin.y))) << "the shut mouth fills the face's cut-out";
+    EXPECT_TRUE(isPale(pixelAt(start, throat.x, throat.y)));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(isPale(pixelAt(start, belly(i).x, belly(i).y))) << "rabbit " << i;
+
+    // Scare rabbit 2 upwards and catch it mid-hop, in the stretched frame.
+    planet.hop(2, {0, 20});
+    const sf::Vector2i pointer = planet.middleOf(2) + sf::Vector2i(0, 20);
+    while (planet.rabbit(2).state == Level6::Idle)
+        planet.frame(pointer);
+    for (int i = 0; i < 8; ++i)
+        planet.frame(pointer);
+    ASSERT_EQ(planet.rabbit(2).state, Level6::Running);
+    EXPECT_EQ(planet.rabbit(2).runAnimation.sprite.getTextureRect(), getFrame(sheetDescription, "cat-rabbit01.png"));
+    const sf::Image running = renderScene(level);
+    saveRender(composeOverSpace(running), "cat-planet-running");
+    EXPECT_TRUE(isPale(pixelAt(running, belly(2).x, belly(2).y))) << "drawn where it hops";
+
+    while (planet.rabbit(2).state != Level6::Gone)
+        planet.frame(pointer);
+    const sf::Image oneGone = renderScene(level);
+    saveRender(composeOverSpace(oneGone), "cat-planet-one-gone");
+    const sf::Vector2i lastSeen = belly(2);
+    EXPECT_EQ(pixelAt(oneGone, lastSeen.x, lastSeen.y), pixelAt(start, lastSeen.x, lastSeen.y))
+        << "a gone rabbit is not drawn: the burrow shows as before";
+
+    ASSERT_TRUE(herdUntilTheMouthOpens(planet));
+    const sf::Image open = renderScene(level);
+    saveRender(composeOverSpace(open), "cat-planet-mouth-open");
+    EXPECT_TRUE(isGreenish(pixelAt(open, eye.x, eye.y))) << "open eyes";
+    EXPECT_LT(brightness(pixelAt(open, throat.x, throat.y)), 250) << "the open mouth is dark inside";
+    const sf::Color orb = pixelAt(open, orbMiddle.x, orbMiddle.y);
+    EXPECT_TRUE(orb.b > orb.r && orb.g > orb.r) << "the orb sits in the mouth";
+
+    planet.time.advanceSeconds(1.1f);
+    level.update(frameStep);
+    ASSERT_TRUE(level.isComplete());
+    level.takeOrb();
+    const sf::Image taken = renderScene(level);
+    saveRender(composeOverSpace(taken), "cat-planet-orb-taken");
+    EXPECT_TRUE(isGreenish(pixelAt(taken, eye.x, eye.y))) << "the eyes stay open";
+    EXPECT_LT(brightness(pixelAt(taken, throat.x, throat.y)), 250) << "the mouth stays open";
+    EXPECT_NE(pixelAt(taken, orbMiddle.x, orbMiddle.y), orb) << "the orb has gone to the eye";
+}
+
+} // namespace

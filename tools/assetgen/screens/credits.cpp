@@ -1,0 +1,53 @@
+// The credits that rise over the last scene: roles and thanks, readable over a busy picture.
+#include "kit/paint.h"
+#include "registry.h"
+#include "screens/backdrop.h"
+
+namespace {
+
+using namespace assetgen;
+using namespace assetgen::paint;
+
+// It stops with its top at y 55 and its left at x 260, so 540 x 540 stays fully in view.
+constexpr int kWidth = 540;
+constexpr int kHeight = 540;
+constexpr double kCentre = kWidth / 2.0;
+
+struct Credit {
+    const char* role;
+    const char* who;
+};
+
+constexpr Credit kCredits[] = {
+    {"Design and code", "the Lumivor team"},
+    {"Art, drawn by our own code", "the Lumivor team"},
+    {"Sound and music, from our own little synthesizer", "the Lumivor team"},
+    {"Made with", "SFML, cairo and picojson"},
+    {"Lettering", "DejaVu fonts"},
+    {"Thanks", "to everyone who shares free software"},
+};
+
+} // namespace
+
+ASSETGEN_JOB(credits)
+{
+    Canvas canvas(kWidth, kHeight);
+    cairo_t* cr = canvas.cr();
+    screens::headline(cr, "LUMIVOR", kCentre, 70, 58, 6);
+    screens::caption(cr, "Thank you for playing!", kCentre, 112, 22, palette::uiText, true);
+
+    double y = 168;
+    for (const Credit& credit : kCredits) {
+        screens::caption(cr, credit.role, kCentre, y, 16, palette::uiAccent);
+        screens::caption(cr, credit.who, kCentre, y + 27, 22, palette::uiText, true);
+        y += 60;
+    }
+    // A small closing eye, winking goodbye.
+    cairo_new_path(cr);
+    ellipsePath(cr, kCentre, y + 8, 16, 16);
+    glow(cr, 8, palette::irisLight.alpha(0.5));
+    cairo_new_path(cr);
+    eyeball(cr, kCentre, y + 8, 16, 0.0, 0.2);
+    sparkle(cr, kCentre + 26, y - 8, 7, palette::starWhite);
+    canvas.writePng(out.assets / "credits.png");
+}

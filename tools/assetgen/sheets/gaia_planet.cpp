@@ -1,0 +1,470 @@
+// The Gaia planet: a living ocean world with a sleepy three-eyed face on its left side,
+// its eyes (closed, open, empty socket) and the speech bubbles of the little dialogue.
+#include "kit/paint.h"
+#include "kit/sheet.h"
+#include "registry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+using namespace assetgen;
+using namespace assetgen::paint;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Where the game places things, in planet-local pixels.
+constexpr double kBodyLeft = 54;
+constexpr double kBodyTop = 51;
+constexpr int kBodyWidth = 404;
+constexpr int kBodyHeight = 410;
+constexpr double kCentreX = 256;
+constexpr double kCentreY = 259;
+constexpr double kRadius = 197;
+
+// Eye frames: the forehead eye (kind 1) and the pair below it (kind 2).
+constexpr int kEye1Size = 60;
+constexpr double kEye1Ball = 26;
+constexpr int kEye2Size = 46;
+constexpr double kEye2Ball = 19.5;
+struct EyeSpot {
+    double x, y;   // frame's top-left corner, planet-local
+    int size;
+    double ball;
+};
+constexpr EyeSpot kEyeSpots[] = {
+    {81, 204, kEye1Size, kEye1Ball},
+    {50, 271, kEye2Size, kEye2Ball},
+    {113, 275, kEye2Size, kEye2Ball},
+};
+
+// Speech bubble: body and tail inside one frame; contents are drawn in their own frames.
+constexpr int kBubbleWidth = 186;
+constexpr int kBubbleHeight = 178;
+constexpr double kBubbleBodyRight = 178;
+constexpr double kBubbleBodyBottom = 136;
+constexpr int kContentWidth = 150;
+constexpr int kContentHeight = 90;
+
+// Planet-local silhouette radius at angle a: a sphere with a soft cheek where the lower eyes sit.
+double silhouetteRadius(double a)
+{
+    const double cheek = std::atan2(296 - kCentreY, 62 - kCentreX);
+    double d = std::remainder(a - cheek, 2 * kPi);
+    return kRadius + 6.0 * std::exp(-(d * d) / (2 * 0.13 * 0.13));
+}
+
+void silhouettePath(cairo_t* cr)
+{
+    constexpr int kPoints = 96;
+    double xy[2 * kPoints];
+    for (int i = 0; i < kPoints; ++i) {
+        const double a = i * 2 * kPi / kPoints;
+        const double r = silhouetteRadius(a);
+        xy[2 * i] = kCentreX + std::cos(a) * r;
+        xy[2 * i + 1] = kCentreY + std::sin(a) * r;
+    }
+    blobPath(cr, xy, kPoints);
+}
+
+// Smooth 0..1 step.
+double smooth(double e0, double e1, double x)
+{
+    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// How much a planet-local point belongs to land: noise continents plus the face's own land.
+double landAt(double x, double y)
+{
+    const double dx = (x - kCentreX) / kRadius;
+    const double dy = (y - kCentreY) / kRadius;
+    // Wrap the noise round the sphere so continents shrink towards the limb.
+    const double u = std::asin(std::clamp(dx, -1.0, 1.0)) * kRadius;
+    const double v = std::asin(std::clamp(dy, -1.0, 1.0)) * kRadius;
+    double land = fbm(u * 0.0085 + 3.1, v * 0.0085 + 1.7, 4, 11) * 0.9 - 0.12;
+    // The face sits on one broad green land.
+    const double fx = (x - 112) / 120;
+    const double fy = (y - 282) / 135;
+    land += 0.95 * std::exp(-(fx * fx + fy * fy) * 1.6);
+    return land;
+}
+
+Colour surfaceAt(double x, double y)
+{
+    const double land = landAt(x, y);
+    const double detail = fbm(x * 0.045, y * 0.045, 3, 5);
+    if (land < 0.04) {
+        // Ocean: deep far from the coast, turquoise in the shallows.
+        const Colour deep = palette::ocean.mix(palette::oceanDark, 0.35 + 0.1 * detail);
+        return deep.mix(palette::oceanLight, smooth(-0.12, 0.04, land) * 0.75);
+    }
+    const Colour grass = palette::moss.mix(palette::mossLight, std::clamp(0.45 + 0.6 * detail, 0.0, 1.0));
+    // Higher ground turns to darker forest.
+    const Colour ground = grass.mix(palette::leaf, smooth(0.35, 0.75, land + 0.25 * detail) * 0.6);
+    // A narrow warm beach where land meets water.
+    return palette::sandLight.mix(ground, smooth(0.04, 0.085, land) * 0.8 + 0.2);
+}
+
+// Soft cloud wisps, transparent where there are none.
+Colour cloudAt(double x, double y)
+{
+    const double dx = (x - kCentreX) / kRadius;
+    const double dy = (y - kCentreY) / kRadius;
+    const double u = std::asin(std::clamp(dx, -1.0, 1.0)) * kRadius;
+    const double v = std::asin(std::clamp(dy, -1.0, 1.0)) * kRadius;
+    const double n = fbm(u * 0.011 * 0.6 + 9.0, v * 0.026 + 4.0, 4, 23);
+    double a = smooth(0.32, 0.6, n) * 0.7;
+    // Keep the face clear.
+    const double fx = (x - 110) / 110;
+    const double fy = (y - 285) / 120;
+    a *= smooth(0.6, 1.2, fx * fx + fy * fy);
+    return palette::highlight.alpha(a);
+}
+
+void socket(cairo_t* cr, const EyeSpot& eye)
+{
+    const double cx = eye.x + eye.size / 2.0;
+    const double cy = eye.y + eye.size / 2.0;
+    const double r = eye.ball;
+    // A soft hollow a little larger than the eye: dark ring, lit lower lid.
+    cairo_new_path(cr);
+    ellipsePath(cr, cx + 0.5, cy + 1.0, r + 5.5, r + 5.0);
+    glow(cr, 3, palette::mossDark.alpha(0.55));
+    fill(cr, palette::moss.mix(palette::mossDark, 0.55));
+    edgeHighlight(cr, palette::mossDark.darker(0.2).alpha(0.6), 3);
+    rimLight(cr, palette::mossLight.alpha(0.8), 2.2);
+    cairo_new_path(cr);
+}
+
+Canvas paintBody()
+{
+    Canvas canvas(kBodyWidth, kBodyHeight);
+    cairo_t* cr = canvas.cr();
+    cairo_translate(cr, -kBodyLeft, -kBodyTop);
+
+    silhouettePath(cr);
+    shadePixels(cr, surfaceAt);
+    // Sphere light over the painted surface: bright top left, night side bottom right.
+    {
+        const Box box{kCentreX - kRadius, kCentreY - kRadius, 2 * kRadius, 2 * kRadius};
+        cairo_pattern_t* light = cairo_pattern_create_radial(box.cx() + kLightX * 0.45 * kRadius,
+                                                             box.cy() + kLightY * 0.45 * kRadius, 0,
+                                                             box.cx() + kLightX * 0.15 * kRadius,
+                                                             box.cy() + kLightY * 0.15 * kRadius, kRadius * 1.25);
+        const Colour h = palette::highlight;
+        cairo_pattern_add_color_stop_rgba(light, 0, h.r, h.g, h.b, 0.28);
+        cairo_pattern_add_color_stop_rgba(light, 0.45, h.r, h.g, h.b, 0.0);
+        cairo_set_source(cr, light);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(light);
+    }
+
+    for (const EyeSpot& eye : kEyeSpots)
+        socket(cr, eye);
+
+    // Nose: a small rounded hill between the lower eyes.
+    ellipsePath(cr, 104, 326, 9, 7);
+    fillShaded(cr, palette::mossRamp);
+    rimLight(cr, palette::mossDark.alpha(0.7), 2);
+    edgeHighlight(cr, palette::mossLight.lighter(0.3).alpha(0.8), 2);
+    cairo_new_path(cr);
+    cairo_arc(cr, 104, 326, 9.5, 0.2 * kPi, 0.85 * kPi);
+    outline(cr, palette::mossDark.darker(0.35), 2.0);
+
+    // Cheeks, kept inside the planet's edge.
+    cairo_save(cr);
+    silhouettePath(cr);
+    cairo_clip(cr);
+    for (const auto& [x, y, rx] : {std::tuple{68.0, 336.0, 10.0}, std::tuple{156.0, 334.0, 14.0}}) {
+        ellipsePath(cr, x, y, rx, rx * 0.62);
+        glow(cr, 4, palette::blush.alpha(0.45));
+        cairo_new_path(cr);
+    }
+    cairo_restore(cr);
+
+    // A calm, sleepy smile, turned towards the left.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 80, 352);
+    cairo_curve_to(cr, 92, 364, 116, 366, 132, 354);
+    outlinePreserve(cr, palette::outline, 3.6);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 96, 366);
+    cairo_curve_to(cr, 103, 370, 112, 370, 118, 367);
+    outline(cr, palette::mossDark.alpha(0.7), 2.0);
+
+    // Brow over the forehead eye.
+    cairo_move_to(cr, 88, 196);
+    cairo_curve_to(cr, 100, 186, 124, 186, 136, 195);
+    outline(cr, palette::mossDark.darker(0.3), 3.2);
+
+    // Clouds drift over everything but the face.
+    silhouettePath(cr);
+    shadePixels(cr, cloudAt);
+
+    coreShadow(cr, 0.55);
+    rimLight(cr, palette::rimLight.alpha(0.75), 6);
+    edgeHighlight(cr, palette::highlight.alpha(0.35), 8);
+    outline(cr);
+    return canvas;
+}
+
+// The lid of a closed eye: a round, lit dome with a sleeping lash line.
+Canvas paintClosedEye(int size, double ball)
+{
+    Canvas canvas(size, size);
+    cairo_t* cr = canvas.cr();
+    const double c = size / 2.0;
+    ellipsePath(cr, c, c, ball, ball);
+    fillShaded(cr, palette::mossRamp);
+    coreShadow(cr, 0.3);
+    rimLight(cr, palette::mossDark.alpha(0.8), ball * 0.1);
+    cairo_new_path(cr);
+    // Lid crease above the lash line.
+    cairo_move_to(cr, c - ball * 0.72, c - ball * 0.05);
+    cairo_curve_to(cr, c - ball * 0.4, c - ball * 0.42, c + ball * 0.4, c - ball * 0.42, c + ball * 0.72, c - ball * 0.05);
+    outline(cr, palette::mossLight.lighter(0.35).alpha(0.8), std::max(1.5, ball * 0.08));
+    // Closed lash line, curving down like a content smile.
+    cairo_move_to(cr, c - ball * 0.78, c + ball * 0.1);
+    cairo_curve_to(cr, c - ball * 0.4, c + ball * 0.55, c + ball * 0.4, c + ball * 0.55, c + ball * 0.78, c + ball * 0.1);
+    outline(cr, palette::outline, std::max(2.0, ball * 0.13));
+    // Lashes.
+    for (int i = 0; i < 4; ++i) {
+        const double t = 0.2 + 0.2 * i;
+        const double x = c + (t - 0.5) * ball * 1.2;
+        const double y = c + ball * (0.1 + 0.33 * std::sin(t * kPi));
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + (t - 0.5) * ball * 0.25, y + ball * 0.22);
+    }
+    outline(cr, palette::outline, std::max(1.6, ball * 0.08));
+    ellipsePath(cr, c, c, ball, ball);
+    outline(cr);
+    return canvas;
+}
+
+Canvas paintOpenEye(int size, double ball)
+{
+    Canvas canvas(size, size);
+    // Looking left and a little up, out into space.
+    eyeball(canvas.cr(), size / 2.0, size / 2.0, ball, size == kEye1Size ? -0.28 : -0.42, -0.12);
+    return canvas;
+}
+
+// The socket left behind: a dark hollow, its far wall catching light.
+Canvas paintHole(int size, double ball)
+{
+    Canvas canvas(size, size);
+    cairo_t* cr = canvas.cr();
+    const double c = size / 2.0;
+    ellipsePath(cr, c, c, ball, ball);
+    cairo_pattern_t* depth = cairo_pattern_create_radial(c + ball * 0.2, c + ball * 0.25, 0, c, c, ball * 1.05);
+    const Colour deep = palette::shadow;
+    const Colour wall = palette::basalt;
+    cairo_pattern_add_color_stop_rgba(depth, 0, deep.r, deep.g, deep.b, 1);
+    cairo_pattern_add_color_stop_rgba(depth, 0.6, deep.r, deep.g, deep.b, 1);
+    cairo_pattern_add_color_stop_rgba(depth, 1, wall.r, wall.g, wall.b, 1);
+    cairo_set_source(cr, depth);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(depth);
+    // The upper-left rim overhangs and throws the inside into shadow; the lower right wall is lit.
+    edgeHighlight(cr, palette::shadow.alpha(0.9), ball * 0.18);
+    rimLight(cr, palette::mossLight.mix(palette::rimLight, 0.4).alpha(0.85), ball * 0.1);
+    outline(cr);
+    // A faint glint deep inside, where the eye used to be.
+    sparkle(cr, c + ball * 0.15, c + ball * 0.2, ball * 0.28, palette::starCool.alpha(0.5));
+    return canvas;
+}
+
+// Rounded bubble with a tail at the bottom right, as one closed path in frame pixels.
+void bubblePath(cairo_t* cr)
+{
+    const double l = 4, t = 4, r = kBubbleBodyRight, b = kBubbleBodyBottom, k = 34;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, l + k, t + k, k, kPi, 1.5 * kPi);
+    cairo_arc(cr, r - k, t + k, k, 1.5 * kPi, 2 * kPi);
+    cairo_arc(cr, r - k, b - k, k, 0, 0.35 * kPi);
+    // The tail leaves the body's lower right corner and points down-right.
+    cairo_curve_to(cr, r - 16, b + 6, r - 8, b + 20, r - 2, kBubbleHeight - 6);
+    cairo_curve_to(cr, r - 22, b + 26, r - 36, b + 8, r - 52, b);
+    cairo_arc(cr, l + k, b - k, k, 0.5 * kPi, kPi);
+    cairo_close_path(cr);
+}
+
+Canvas paintBubble()
+{
+    Canvas canvas(kBubbleWidth, kBubbleHeight);
+    cairo_t* cr = canvas.cr();
+    bubblePath(cr);
+    dropShadow(cr, 2.5, 3.5, 3.5, palette::shadow.alpha(0.5));
+    fillShaded(cr, palette::bubbleRamp, Box{4, 4, kBubbleBodyRight - 4, kBubbleBodyBottom - 4});
+    rimLight(cr, palette::bubbleShade.darker(0.12), 4);
+    edgeHighlight(cr, Colour{1, 1, 1, 0.9}, 4);
+    outline(cr);
+    return canvas;
+}
+
+// Outlined, shaded glyph shape used by the pictograms.
+void glyph(cairo_t* cr, const char* text, double x, double baseline, double size, const Ramp& ramp, double tilt = 0)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, baseline);
+    cairo_rotate(cr, tilt);
+    cairo_new_path(cr);
+    textPath(cr, Font::SansBold, text, 0, 0, size, Align::Centre);
+    dropShadow(cr, 1.5, 2.5, 2, palette::shadow.alpha(0.35));
+    fillShaded(cr, ramp);
+    edgeHighlight(cr, palette::highlight.alpha(0.7), 2.5);
+    outline(cr);
+    cairo_restore(cr);
+}
+
+constexpr Ramp kQuestionRamp{hex(0xffe7a3), palette::uiAccent, hex(0xd9772e)};
+constexpr Ramp kAlarmRamp{hex(0xff9d8a), hex(0xf0564f), hex(0xa3253f)};
+
+Canvas paintQuestion()
+{
+    Canvas canvas(kContentWidth, kContentHeight);
+    cairo_t* cr = canvas.cr();
+    glyph(cr, "?", kContentWidth / 2.0, 80, 92, kQuestionRamp);
+    sparkle(cr, 36, 26, 8, palette::uiAccent);
+    sparkle(cr, 118, 60, 6, palette::iris);
+    return canvas;
+}
+
+Canvas paintSad()
+{
+    Canvas canvas(kContentWidth, kContentHeight);
+    cairo_t* cr = canvas.cr();
+    const double cx = 75, cy = 46, r = 36;
+    ellipsePath(cr, cx, cy, r, r);
+    dropShadow(cr, 1.5, 2.5, 2.5, palette::shadow.alpha(0.35));
+    fillShaded(cr, palette::mossRamp);
+    coreShadow(cr, 0.3);
+    rimLight(cr, palette::mossDark.alpha(0.7), 3);
+    outline(cr);
+    // Brows raised in the middle.
+    cairo_move_to(cr, cx - 22, cy - 12);
+    cairo_line_to(cr, cx - 8, cy - 18);
+    cairo_move_to(cr, cx + 22, cy - 12);
+    cairo_line_to(cr, cx + 8, cy - 18);
+    outline(cr, palette::outline, 3);
+    // Eyes squeezed shut, drooping.
+    cairo_move_to(cr, cx - 21, cy - 2);
+    cairo_curve_to(cr, cx - 17, cy - 7, cx - 9, cy - 7, cx - 6, cy - 2);
+    cairo_move_to(cr, cx + 21, cy - 2);
+    cairo_curve_to(cr, cx + 17, cy - 7, cx + 9, cy - 7, cx + 6, cy - 2);
+    outline(cr, palette::outline, 3);
+    // Wobbly frown.
+    cairo_move_to(cr, cx - 14, cy + 21);
+    cairo_curve_to(cr, cx - 6, cy + 11, cx + 6, cy + 11, cx + 14, cy + 21);
+    outline(cr, palette::outline, 3.2);
+    // A tear rolling off the cheek.
+    cairo_move_to(cr, cx - 17, cy + 2);
+    cairo_curve_to(cr, cx - 12, cy + 10, cx - 10, cy + 14, cx - 13, cy + 17);
+    cairo_curve_to(cr, cx - 16, cy + 20, cx - 22, cy + 17, cx - 21, cy + 12);
+    cairo_curve_to(cr, cx - 20, cy + 8, cx - 18, cy + 6, cx - 17, cy + 2);
+    cairo_close_path(cr);
+    fillShaded(cr, palette::oceanRamp);
+    edgeHighlight(cr, palette::highlight.alpha(0.8), 1.5);
+    outline(cr, palette::outline, 2);
+    return canvas;
+}
+
+Canvas paintWhat()
+{
+    Canvas canvas(kContentWidth, kContentHeight);
+    cairo_t* cr = canvas.cr();
+    glyph(cr, "?", 60, 78, 82, kQuestionRamp, -0.12);
+    glyph(cr, "!", 98, 76, 82, kAlarmRamp, 0.12);
+    // Shock lines.
+    for (const auto& [x0, y0, x1, y1] : {std::tuple{122.0, 18.0, 132.0, 8.0}, std::tuple{128.0, 32.0, 142.0, 28.0},
+                                         std::tuple{24.0, 20.0, 16.0, 10.0}, std::tuple{20.0, 36.0, 8.0, 34.0}}) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+    }
+    outline(cr, palette::outline, 3);
+    return canvas;
+}
+
+// A glowing orb with a short motion trail, as the scattered orbs are drawn.
+void orb(cairo_t* cr, double x, double y, double r, const Ramp& ramp, double trailAngle)
+{
+    cairo_save(cr);
+    cairo_new_path(cr);
+    const double tx = std::cos(trailAngle), ty = std::sin(trailAngle);
+    for (int i = 1; i <= 3; ++i) {
+        const double d = r * (0.9 + 0.75 * i);
+        ellipsePath(cr, x + tx * d, y + ty * d, r * (0.5 - 0.12 * i), r * (0.5 - 0.12 * i));
+        fill(cr, ramp.base.alpha(0.5 - 0.12 * i));
+        cairo_new_path(cr);
+    }
+    ellipsePath(cr, x, y, r, r);
+    glow(cr, r * 0.5, ramp.light.alpha(0.7));
+    fillShaded(cr, ramp);
+    rimLight(cr, ramp.light.alpha(0.8), std::max(1.5, r * 0.15));
+    outline(cr);
+    specular(cr, x - r * 0.35, y - r * 0.4, r * 0.35, r * 0.22, 0.9);
+    cairo_restore(cr);
+}
+
+Canvas paintOrbs()
+{
+    Canvas canvas(kContentWidth, kContentHeight);
+    cairo_t* cr = canvas.cr();
+    // One orb for each planet still to visit, flung apart.
+    orb(cr, 28, 28, 12, palette::mushroomRamp, 2.6);
+    orb(cr, 72, 20, 10, palette::metalRamp, -1.9);
+    orb(cr, 118, 32, 13, palette::furRamp, -0.4);
+    orb(cr, 50, 66, 11, palette::lavaRamp, 2.2);
+    orb(cr, 100, 70, 12, palette::leafRamp, 0.5);
+    sparkle(cr, 76, 48, 7, palette::starWhite);
+    sparkle(cr, 140, 64, 5, palette::uiAccent);
+    return canvas;
+}
+
+Canvas paintSee()
+{
+    Canvas canvas(kContentWidth, kContentHeight);
+    cairo_t* cr = canvas.cr();
+    // Dotted gaze from the eye to a far little planet.
+    cairo_save(cr);
+    const double dash[] = {0.1, 9};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, 62, 42);
+    cairo_curve_to(cr, 80, 28, 98, 26, 112, 34);
+    outline(cr, palette::irisDark, 4.5);
+    cairo_restore(cr);
+    ellipsePath(cr, 36, 48, 27, 27);
+    dropShadow(cr, 1.5, 2.5, 2.5, palette::shadow.alpha(0.35));
+    cairo_new_path(cr);
+    eyeball(cr, 36, 48, 27, 0.55, -0.2);
+    PlanetStyle style;
+    style.ramp = palette::mushroomRamp;
+    style.surface = {palette::mushroomRedDark.alpha(0.4), palette::cream.alpha(0.35), 0.2, 3, 1.4, 4};
+    style.atmosphere = palette::mushroomRed.alpha(0.0);
+    planetBody(cr, 126, 48, 15, style);
+    sparkle(cr, 142, 24, 6, palette::starWhite);
+    return canvas;
+}
+
+} // namespace
+
+ASSETGEN_JOB(gaia_planet)
+{
+    SheetBuilder sheet("gaia_planet");
+    sheet.add("gaia-planet.png", paintBody());
+    sheet.add("gaia-eye1-closed.png", paintClosedEye(kEye1Size, kEye1Ball));
+    sheet.add("gaia-eye1-open.png", paintOpenEye(kEye1Size, kEye1Ball));
+    sheet.add("gaia-eye1-hole.png", paintHole(kEye1Size, kEye1Ball));
+    sheet.add("gaia-eye2-closed.png", paintClosedEye(kEye2Size, kEye2Ball));
+    sheet.add("gaia-eye2-open.png", paintOpenEye(kEye2Size, kEye2Ball));
+    sheet.add("gaia-bubble-blank.png", paintBubble());
+    sheet.add("gaia-bubble-question.png", paintQuestion());
+    sheet.add("gaia-bubble-sad.png", paintSad());
+    sheet.add("gaia-bubble-what.png", paintWhat());
+    sheet.add("gaia-bubble-orbs.png", paintOrbs());
+    sheet.add("gaia-bubble-see.png", paintSee());
+    sheet.write(out);
+}
