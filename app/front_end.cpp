@@ -48,7 +48,7 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
     renderWindow.setFramerateLimit(framesPerSecond);
     renderWindow.setVerticalSyncEnabled(true);
     // The version of the library we really run, not the one the game was first written for.
-    std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n";
+    std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n" << std::flush;
 
     frontEndState = Loading;
     loaderThread.launch();
@@ -142,10 +142,14 @@ void FrontEnd::startTheGame()
 
 int runProgram(const BuildFlavour& flavour)
 {
-    FrontEnd frontEnd(flavour);
-    while (frontEnd.window().isOpen()) {
-        frontEnd.pollEvents();
-        frontEnd.runFrame();
+    {
+        FrontEnd frontEnd(flavour);
+        while (frontEnd.window().isOpen()) {
+            frontEnd.pollEvents();
+            frontEnd.runFrame();
+        }
     }
+    // The loader has been joined; give the sound buffers back while the audio device is still open.
+    releaseAssets();
     return 0;
 }

@@ -45,9 +45,10 @@ void FrontEnd::workLoading()
         return;
     const std::int32_t loaded = assetsLoaded.load(std::memory_order_acquire);
     const std::int32_t total = assetsTotal.load(std::memory_order_acquire);
-    std::cout << "Loaded: " << loaded << " of " << total << " resources";
+    // Flushed, so the progress shows even when the console is a pipe or a file.
+    std::cout << "Loaded: " << loaded << " of " << total << " resources" << std::flush;
     if (loaded >= total) {
-        std::cout << "Finished loading.";
+        std::cout << "Finished loading." << std::flush;
         finishTextures();
         beginSplash();
     }

@@ -185,7 +185,7 @@ void Level6::update(float seconds)
 
 void Level6::onMouseMove(int x, int y)
 {
-    if (scareClock.getElapsedTime().asSeconds() <= scareInterval)
+    if (scareClock.getElapsedTime().asSeconds() < scareInterval)
         return;
     for (Rabbit& rabbit : rabbits) {
         if (rabbit.state == Idle)

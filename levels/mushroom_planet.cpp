@@ -172,6 +172,5 @@ void Level2::onClick(int x, int y)
         m.popping = true;
         m.animation.restart();
         playSound(popSound, 100);
-        return;
     }
 }

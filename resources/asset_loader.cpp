@@ -118,15 +118,15 @@ void loadAssets()
     assetsLoaded.store(0, std::memory_order_release);
     assetsTotal.store(manifestSize, std::memory_order_release);
 
-    std::cout << "loading images\n";
+    std::cout << "loading images\n" << std::flush;
     for (const char* name : imageFiles)
         loadAndCount(name, loadImage, imageFailed);
 
-    std::cout << "loading spritedata\n";
+    std::cout << "loading spritedata\n" << std::flush;
     for (const char* name : spriteSheetFiles)
         loadAndCount(name, loadSpriteSheet, spriteSheetFailed);
 
-    std::cout << "loading sounds\n";
+    std::cout << "loading sounds\n" << std::flush;
     for (const char* name : soundFiles)
         loadAndCount(name, loadSound, soundFailed);
 }

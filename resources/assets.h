@@ -24,6 +24,10 @@ void loadAssets();
 // Main thread, once the count is complete: turns the decoded images into textures.
 void finishTextures();
 
+// At exit, once nothing draws or plays any more: frees every texture, buffer and frame
+// map while the graphics and audio libraries are still up (after this, lookups miss).
+void releaseAssets();
+
 // Lookups; a miss writes its message to standard error and returns null / an empty rectangle.
 [[nodiscard]] sf::Texture* getTexture(const char* fileName);
 [[nodiscard]] sf::SoundBuffer* getSoundBuffer(const char* fileName);

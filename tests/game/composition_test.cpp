@@ -125,16 +125,21 @@ TEST(GameComposition, TheEyeIsDrawnOverTheArrivingOrb)
 {
     GameRig rig;
     ASSERT_TRUE(rig.reach(1, StateOrb));
-    for (int i = 0; i < 59; ++i)
+    int overlapping = 0;
+    while (rig.game().currentState() == StateOrb) {
+        const EyeFlight& eye = rig.game().eyeFlight();
+        const Orb& orb = rig.game().collectedOrbs().back();
+        sf::FloatRect overlap;
+        if (sf::FloatRect(eye.x, eye.y, 48.f, 48.f).intersects(sf::FloatRect(orb.x, orb.y, 80.f, 80.f), overlap) &&
+            overlap.width > 4.f && overlap.height > 4.f) {
+            const sf::Image image = rig.screen();
+            EXPECT_TRUE(colourAt(image, {overlap.left + overlap.width / 2, overlap.top + overlap.height / 2}, eyeColour));
+            EXPECT_GT(countPixels(image, orbColour), 0) << "the orb shows round the eye";
+            ++overlapping;
+        }
         rig.frame();
-    ASSERT_EQ(rig.game().currentState(), StateOrb);
-    const sf::Image image = rig.screen();
-    const EyeFlight& eye = rig.game().eyeFlight();
-    const Orb& orb = rig.game().collectedOrbs().back();
-    sf::FloatRect overlap;
-    ASSERT_TRUE(sf::FloatRect(eye.x, eye.y, 24.f, 24.f).intersects(sf::FloatRect(orb.x, orb.y, 80.f, 80.f), overlap));
-    EXPECT_TRUE(colourAt(image, {overlap.left + overlap.width / 2, overlap.top + overlap.height / 2}, eyeColour));
-    EXPECT_GT(countPixels(image, orbColour), 0) << "the orb shows round the eye";
+    }
+    EXPECT_GT(overlapping, 0) << "the orb never reached the eye";
 }
 
 TEST(GameComposition, PixelsDrawnAsPlanetTakeClicksAndPixelsOutsideItDoNot)

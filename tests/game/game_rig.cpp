@@ -43,7 +43,7 @@ GameRig::GameRig(const BuildFlavour& flavour)
     (void)testWindow();
     std::vector<std::unique_ptr<Level>> planets;
     for (int i = 0; i < 6; ++i) {
-        const sf::Texture& orb = i == 0 ? solidTexture(eyeColour) : solidTexture(orbColour, 80);
+        const sf::Texture& orb = i == 0 ? solidTexture(eyeColour, 48) : solidTexture(orbColour, 80);
         auto planet = std::make_unique<FakePlanet>(planetColours[i], orb, fakeOrbPosition);
         planets_.push_back(planet.get());
         planets.push_back(std::move(planet));

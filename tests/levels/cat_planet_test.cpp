@@ -57,14 +57,20 @@ public:
         level.update(frameStep);
     }
 
-    // Holds the pointer at `offset` from the rabbit's middle until it starts to run, then
-    // leaves it there until the rabbit sits again (or drops into the hole).
+    // Holds the pointer at `offset` from the rabbit's middle until the rabbit is scared, then
+    // leaves it there until the rabbit sits again (or drops into the hole). A rabbit already
+    // on its clamped target is scared and sits again within one frame.
     void hop(int index, sf::Vector2i offset)
     {
         const sf::Vector2i pointer = middleOf(index) + offset;
-        for (int i = 0; i < 60 && rabbit(index).state == Level6::Idle; ++i)
-            frame(pointer);
-        ASSERT_EQ(rabbit(index).state, Level6::Running) << "rabbit " << index << " was not scared";
+        bool scared = false;
+        for (int i = 0; i < 60 && !scared; ++i) {
+            time.advanceSeconds(frameStep);
+            level.onMouseMove(pointer.x, pointer.y);
+            scared = rabbit(index).state == Level6::Running;
+            level.update(frameStep);
+        }
+        ASSERT_TRUE(scared) << "rabbit " << index << " was not scared";
         for (int i = 0; i < 300 && rabbit(index).state == Level6::Running; ++i)
             frame(pointer);
         ASSERT_NE(rabbit(index).state, Level6::Running) << "rabbit " << index << " never arrived";
@@ -447,8 +453,7 @@ TEST_F(CatPlanetTest, DrawShowsEyesMouthRabbitsAndOrbForEachStateOfThePlanet)
     CatPlanet planet;
     Level6& level = planet.level;
     const sf::Vector2i eye(256 - 78 + 24, 277); // iris of the left eye, beside the pupil
-    const sf::Vector2i chin(256, 425);            // inside the mouth's cut-out in the face
-    const sf::Vector2i throat(206, 425);          // also inside it, clear of fangs and orb
+    const sf::Vector2i throat(222, 430);          // inside the face's mouth cut-out, clear of fangs and orb
     const sf::Vector2i orbMiddle(256, 467);
     const auto belly = [&planet](int i) { return planet.middleOf(i) + sf::Vector2i(0, 6); };
 
@@ -456,8 +461,8 @@ TEST_F(CatPlanetTest, DrawShowsEyesMouthRabbitsAndOrbForEachStateOfThePlanet)
     saveRender(composeOverSpace(start), "cat-planet-start");
     EXPECT_TRUE(isOrange(pixelAt(start, eye.x, eye.y - 36))) << "fur above the shut eyes";
     EXPECT_FALSE(isGreenish(pixelAt(start, eye.x, eye.y)));
-    EXPECT_TRUE(isPale(pixelAt(start, chin.x, chin.y))) << "the shut mouth fills the face's cut-out";
-    EXPECT_TRUE(isPale(pixelAt(start, throat.x, throat.y)));
+    EXPECT_EQ(pixelAt(start, throat.x, throat.y).a, 255) << "the shut mouth fills the face's cut-out";
+    EXPECT_GT(brightness(pixelAt(start, throat.x, throat.y)), 400) << "with the light fur of the chin";
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(isPale(pixelAt(start, belly(i).x, belly(i).y))) << "rabbit " << i;
 

@@ -3,6 +3,8 @@
 #include "levels/scene_helpers.h"
 #include "levels/scene_render.h"
 #include "resources/assets.h"
+#include "resources/asset_store_testing.h"
+#include "support/console_capture.h"
 #include "support/real_asset_pack.h"
 #include "support/sfml_printers.h"
 
@@ -11,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -160,27 +164,63 @@ TEST_F(GaiaPlanet, FirstEyeHitTestIsHalfOpen)
     }
 }
 
-TEST_F(GaiaPlanet, WhereEyesOneAndTwoOverlapTheLowerOpensFirstThenTheOther)
-{
-    sf::IntRect overlap;
-    const bool overlapping = level.getEyes()[1].hitRect.intersects(level.getEyes()[2].hitRect, overlap);
-    if (!overlapping)
-        GTEST_SKIP() << "the sheet's second eye frames are too small for eyes 1 and 2 to overlap";
-    // A point of the overlap outside eye 0.
-    sf::Vector2i point(-1, -1);
-    for (int y = overlap.top; y < overlap.top + overlap.height && point.x < 0; ++y)
-        for (int x = overlap.left; x < overlap.left + overlap.width && point.x < 0; ++x)
-            if (!contains(level.getEyes()[0].hitRect, x, y))
-                point = {x, y};
-    ASSERT_GE(point.x, 0);
+// The shipped eyes 1 and 2 sit apart, so the overlap rule is shown on a small sheet of our own
+// whose second eye frames are wide enough to cover both places. The real pack comes back after.
+class WideEyeSheet final {
+public:
+    WideEyeSheet()
+    {
+        useRealAssetPack(); // keeps the GL context alive for the textures below
+        const std::filesystem::path folder = std::filesystem::path(LUMIVOR_BUILD_DIR) / "fixtures" / "gaia-wide-eyes";
+        std::filesystem::create_directories(folder / "assets");
+        sf::Image picture;
+        picture.create(256, 256, sf::Color(200, 40, 40));
+        picture.saveToFile((folder / "assets" / "gaia_planet.png").string());
+        std::ofstream((folder / "assets" / "gaia_planet.json").string()) << R"({"frames": {
+            "gaia-planet.png": {"frame": {"x": 0, "y": 0, "w": 100, "h": 100}},
+            "gaia-eye1-hole.png": {"frame": {"x": 100, "y": 0, "w": 20, "h": 20}},
+            "gaia-eye1-open.png": {"frame": {"x": 120, "y": 0, "w": 20, "h": 20}},
+            "gaia-eye1-closed.png": {"frame": {"x": 140, "y": 0, "w": 20, "h": 20}},
+            "gaia-eye2-open.png": {"frame": {"x": 0, "y": 100, "w": 80, "h": 80}},
+            "gaia-eye2-closed.png": {"frame": {"x": 80, "y": 100, "w": 80, "h": 80}}}})";
+        reload(folder);
+    }
+    ~WideEyeSheet() { reload(LUMIVOR_BUILD_DIR); }
+    WideEyeSheet(const WideEyeSheet&) = delete;
+    WideEyeSheet& operator=(const WideEyeSheet&) = delete;
 
-    level.onClick(point.x, point.y);
-    EXPECT_EQ(openedEyes(), (std::vector<bool>{false, true, false}));
-    level.onClick(point.x, point.y);
-    EXPECT_EQ(openedEyes(), (std::vector<bool>{false, true, true}));
+private:
+    static void reload(const std::filesystem::path& folder)
+    {
+        // The fixture lacks most of the manifest; its complaints are expected.
+        ConsoleCapture out(std::cout);
+        ConsoleCapture err(std::cerr);
+        resetAssetStoreForTests();
+        std::filesystem::current_path(folder);
+        loadAssets();
+        finishTextures();
+    }
+};
+
+TEST(GaiaPlanetOverlap, TheLowerNumberedUnopenedEyeOpensFirstThenTheOther)
+{
+    const WideEyeSheet wide;
+    Level1 level;
+    level.load();
+    ASSERT_EQ(level.getEyes()[1].hitRect, sf::IntRect(50, 271, 80, 80));
+    ASSERT_EQ(level.getEyes()[2].hitRect, sf::IntRect(113, 275, 80, 80));
+    const auto opened = [&level] {
+        return std::vector<bool>{level.getEyes()[0].opened, level.getEyes()[1].opened, level.getEyes()[2].opened};
+    };
+
     const int slot = soundPoolNextSlot();
-    level.onClick(point.x, point.y);
-    EXPECT_EQ(soundPoolNextSlot(), slot) << "both open: the third click plays nothing";
+    level.onClick(120, 300); // inside both
+    EXPECT_EQ(opened(), (std::vector<bool>{false, true, false}));
+    level.onClick(120, 300);
+    EXPECT_EQ(opened(), (std::vector<bool>{false, true, true})) << "the open eye lets the click through";
+    EXPECT_EQ(soundPoolNextSlot(), (slot + 2) % soundPoolSize);
+    level.onClick(120, 300);
+    EXPECT_EQ(soundPoolNextSlot(), (slot + 2) % soundPoolSize) << "both open: the third click plays nothing";
 }
 
 TEST_F(GaiaPlanet, CompleteAboutSixTenthsOfASecondAfterTheThirdClick)

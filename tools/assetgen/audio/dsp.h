@@ -2,6 +2,7 @@
 
 #include "kit/rng.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -98,6 +99,23 @@ struct Adsr {
     // How long a note held for `gate` rings before it is inaudible.
     [[nodiscard]] double length(double gate) const { return gate + release * 6.0; }
 };
+
+// Samples a slowly changing level every `block` samples and joins the points with straight
+// lines: envelopes cost a few exp() calls per block instead of one per sample.
+template <class Level>
+[[nodiscard]] Samples trace(std::size_t frames, Level level, std::size_t block = 16)
+{
+    Samples out(frames, 0.0f);
+    double from = level(0.0);
+    for (std::size_t start = 0; start < frames; start += block) {
+        const double to = level(double(start + block) / kSampleRate);
+        const std::size_t end = std::min(frames, start + block);
+        for (std::size_t i = start; i < end; ++i)
+            out[i] = float(from + (to - from) * double(i - start) / double(block));
+        from = to;
+    }
+    return out;
+}
 
 // Level of a struck sound that decays with time constant `tau`, after a short attack.
 [[nodiscard]] inline double strike(double t, double attack, double tau)

@@ -38,7 +38,7 @@ Samples splashChime()
         bed[i] = float(0.22 * env * (low.next(midiToHz(50)) + 0.5 * fifth.next(midiToHz(57))));
     }
     mixInto(dry, bed, 0);
-    return fit(withReverb(dry, kAiry, 0.9f, 1.0), 1.5);
+    return fit(withReverb(dry, kAiry, 0.9f, 1.0), 1.45);
 }
 
 Samples growthFanfare()

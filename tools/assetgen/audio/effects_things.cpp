@@ -103,8 +103,9 @@ Samples stoneGrind()
     const double length = 0.95;
     Samples dry = blank(length);
     Noise noise(0x570e);
-    Biquad body(Biquad::Type::Lowpass, 500.0, 0.8);
-    Biquad grit(Biquad::Type::Bandpass, 1400.0, 2.5);
+    Biquad body(Biquad::Type::Lowpass, 450.0, 0.8);
+    Biquad grit(Biquad::Type::Bandpass, 900.0, 0.9);
+    Biquad crackle(Biquad::Type::Bandpass, 2600.0, 3.0);
     Oscillator rumble(Wave::Triangle);
     OnePole roughness(30.0);
     Noise scrape(0x5c4a);
@@ -112,10 +113,12 @@ Samples stoneGrind()
         const double now = t(i);
         // Heavy block shoved along: swells in, drags, stops dead.
         const double env = std::min(1.0, now / 0.06) * (now < 0.7 ? 1.0 : std::exp(-(now - 0.7) / 0.04));
-        const double judder = 0.55 + 0.45 * std::abs(roughness.lowpass(scrape.white() * 6.0f));
-        const float grain = scrape.rng().chance(0.02) ? scrape.white() * 4.0f : 0.0f;
-        const double v = 1.2 * body.process(noise.brown() * 4.0f) * judder + 0.6 * grit.process(noise.white() * judder + grain) +
-                         0.25 * rumble.next(58.0 + 10.0 * std::sin(kTwoPi * 9.0 * now)) * judder;
+        // Stick-slip: the drag comes in uneven shoves, with grit snapping off as it goes.
+        const double judder = 0.45 + 0.55 * std::min(1.0, double(std::abs(roughness.lowpass(scrape.white() * 6.0f))));
+        const float grain = scrape.rng().chance(0.05) ? scrape.white() * 6.0f : 0.0f;
+        const double v = 0.9 * body.process(noise.brown() * 4.0f) * judder +
+                         1.1 * grit.process(noise.white()) * judder * judder + 0.9 * crackle.process(grain) +
+                         0.2 * rumble.next(58.0 + 10.0 * std::sin(kTwoPi * 9.0 * now)) * judder;
         dry[i] = float(env * v);
     }
     mixInto(dry, thud(70.0, 0.06, 0.8), std::size_t(toSamples(0.7)));
@@ -135,12 +138,13 @@ Samples lavaGush()
         const double surge = std::min(1.0, t(i) / 0.12) * (0.55 + 0.45 * std::exp(-t(i) / 0.35)) * (1.0 - std::pow(u, 3.0));
         if (i % 32 == 0)
             hiss.set(1500.0 + 900.0 * std::exp(-t(i) / 0.3), 0.8);
-        dry[i] = float(surge * (1.6 * rumble.process(noise.brown() * 4.0f) + 0.35 * hiss.process(noise.white())));
+        dry[i] = float(surge * (1.1 * rumble.process(noise.brown() * 4.0f) + 0.7 * hiss.process(noise.white())));
     }
+    // Thick liquid: a stream of glugs, denser while it surges.
     Rng rng(0xb0b);
-    for (int k = 0; k < 22; ++k) {
-        const double at = rng.uniform(0.05, length - 0.2);
-        mixInto(dry, bubble(rng.uniform(140.0, 420.0), rng.uniform(0.15, 0.4) * (1.0 - at / length)), std::size_t(toSamples(at)));
+    for (int k = 0; k < 34; ++k) {
+        const double at = length * std::pow(rng.uniform(0.02, 0.85), 1.4);
+        mixInto(dry, bubble(rng.uniform(120.0, 520.0), rng.uniform(0.3, 0.65) * (1.0 - at / length)), std::size_t(toSamples(at)));
     }
     return fit(withReverb(dry, kCave, 0.3f, 0.3), length);
 }
@@ -216,19 +220,26 @@ Samples machineHum()
     struct Part {
         double hz, level;
     };
-    const std::array<Part, 7> parts{{{cycles(55.0), 0.5},
+    const std::array<Part, 9> parts{{{cycles(55.0), 0.5},
                                      {cycles(110.0), 0.35},
                                      {cycles(111.0), 0.2},  // beats slowly against 110
                                      {cycles(165.0), 0.18},
                                      {cycles(220.0), 0.1},
                                      {cycles(330.0), 0.05},
+                                     {cycles(440.0), 0.04},
+                                     {cycles(550.0), 0.025},
                                      {cycles(880.0), 0.025}}};
     const double pulse = cycles(2.0);
+    // Scattered phases: the parts never all swing the same way at once, at the seam or anywhere.
+    Rng rng(0xa1a);
+    std::array<double, parts.size()> phases{};
+    for (double& phase : phases)
+        phase = rng.uniform(0.0, kTwoPi);
     Samples out(n, 0.0f);
     for (std::size_t i = 0; i < n; ++i) {
         double v = 0.0;
-        for (const auto& p : parts)
-            v += p.level * std::sin(kTwoPi * p.hz * t(i));
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            v += parts[k].level * std::sin(kTwoPi * parts[k].hz * t(i) + phases[k]);
         out[i] = float(v * (0.85 + 0.15 * std::sin(kTwoPi * pulse * t(i))));
     }
     // Fan air: filtered noise run round the loop twice so the filter has no start-up edge.

@@ -27,13 +27,12 @@ Samples bass(const Note& note)
     Oscillator edge(Wave::Saw);
     Oscillator sub(Wave::Sine);
     Biquad tone(Biquad::Type::Lowpass, 600.0, 0.9);
+    const Samples level = trace(out.size(), [&](double t) { return env.at(t, note.gate) * note.velocity; });
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = time(i);
-        const double e = env.at(t, note.gate);
         if (i % 16 == 0)
-            tone.set(260.0 + 900.0 * note.velocity * std::exp(-t / 0.12), 0.9);
+            tone.set(260.0 + 900.0 * note.velocity * std::exp(-time(i) / 0.12), 0.9);
         const float raw = 0.6f * body.next(note.hz) + 0.35f * edge.next(note.hz) + 0.45f * sub.next(note.hz);
-        out[i] = float(e * note.velocity) * tone.process(raw);
+        out[i] = level[i] * tone.process(raw);
     }
     taper(out);
     return out;
@@ -44,8 +43,8 @@ Samples pad(const std::vector<double>& hz, double gate, double velocity, std::ui
     const Adsr env{0.9, 1.2, 0.8, 0.9};
     Samples out = silence(env.length(gate));
     Rng rng(seed);
-    // Three slightly detuned saws and a soft triangle per note.
-    constexpr std::array<double, 3> detuneCents{-9.0, 0.0, 8.0};
+    // Two slightly detuned saws and a soft triangle per note.
+    constexpr std::array<double, 2> detuneCents{-7.0, 6.0};
     std::vector<Oscillator> saws;
     std::vector<double> sawHz;
     std::vector<Oscillator> lows;
@@ -61,21 +60,19 @@ Samples pad(const std::vector<double>& hz, double gate, double velocity, std::ui
     // Each voice breathes at its own slow rate so held chords shimmer.
     const double lfoRate = rng.uniform(0.15, 0.3);
     const double lfoPhase = rng.uniform(0.0, kTwoPi);
-    double level = 0.0;
+    const Samples level = trace(out.size(), [&](double t) { return env.at(t, gate) * velocity; }, 64);
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (i % 64 == 0) {
-            const double t = time(i);
-            const double cutoff = 900.0 + 400.0 * std::sin(kTwoPi * lfoRate * t + lfoPhase);
+            const double cutoff = 900.0 + 400.0 * std::sin(kTwoPi * lfoRate * time(i) + lfoPhase);
             tone.set(cutoff, 0.7);
             tone2.set(cutoff * 1.3, 0.6);
-            level = env.at(t, gate) * velocity;
         }
         float raw = 0.0f;
         for (std::size_t k = 0; k < saws.size(); ++k)
-            raw += 0.3f * saws[k].next(sawHz[k]);
+            raw += 0.4f * saws[k].next(sawHz[k]);
         for (std::size_t k = 0; k < lows.size(); ++k)
             raw += 0.4f * lows[k].next(hz[k]);
-        out[i] = float(level) * tone2.process(tone.process(raw));
+        out[i] = level[i] * tone2.process(tone.process(raw));
     }
     taper(out, 0.02);
     return out;
@@ -111,6 +108,7 @@ Samples lead(const Note& note, double fromHz)
     Biquad tone(Biquad::Type::Lowpass, 2200.0, 0.6);
     Noise breath(std::uint64_t(note.hz * 1000.0));
     Biquad breathTone(Biquad::Type::Bandpass, note.hz * 2.0, 1.5);
+    const Samples level = trace(out.size(), [&](double t) { return env.at(t, note.gate) * note.velocity; });
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = time(i);
         double hz = note.hz;
@@ -120,7 +118,7 @@ Samples lead(const Note& note, double fromHz)
         hz *= 1.0 + vibratoDepth * std::sin(kTwoPi * 5.2 * t);
         const float raw = 0.7f * round.next(hz) + 0.18f * reed.next(hz) + 0.25f * air.next(hz);
         const float puff = 0.05f * breathTone.process(breath.white());
-        out[i] = float(env.at(t, note.gate) * note.velocity) * (tone.process(raw) + puff);
+        out[i] = level[i] * (tone.process(raw) + puff);
     }
     taper(out, 0.02);
     return out;
@@ -146,7 +144,9 @@ Samples bell(const Note& note, double ring)
         Phasor tone(hz);
         Decay level(p.decay * ring, 0.45 * p.level * note.velocity);
         const std::size_t attack = std::size_t(toSamples(0.003));
-        for (std::size_t i = 0; i < out.size(); ++i) {
+        // Past about -80 dB a partial is gone; stop computing it.
+        const std::size_t audible = std::min(out.size(), std::size_t(toSamples(9.2 * p.decay * ring)));
+        for (std::size_t i = 0; i < audible; ++i) {
             const double rise = i < attack ? std::sin(0.5 * kPi * double(i) / double(attack)) : 1.0;
             out[i] += float(rise * level.next() * tone.next());
         }
@@ -217,11 +217,14 @@ Samples snare(double velocity, std::uint64_t seed)
     Biquad low(Biquad::Type::Highpass, 500.0, 0.7);
     Oscillator drum(Wave::Sine);
     Oscillator ring(Wave::Sine);
+    const Samples hissLevel = trace(out.size(), [](double t) { return strike(t, 0.002, 0.11); }, 8);
+    const Samples drumLevel = trace(out.size(), [](double t) { return strike(t, 0.001, 0.05); }, 8);
+    const Samples ringLevel = trace(out.size(), [](double t) { return strike(t, 0.001, 0.04); }, 8);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = time(i);
-        const double hiss = low.process(band.process(noise.white())) * strike(t, 0.002, 0.11);
-        const double tone = 0.5 * drum.next(190.0 - 20.0 * std::min(t / 0.05, 1.0)) * strike(t, 0.001, 0.05) +
-                            0.2 * ring.next(330.0) * strike(t, 0.001, 0.04);
+        const double hiss = low.process(band.process(noise.white())) * hissLevel[i];
+        const double tone = 0.5 * drum.next(190.0 - 20.0 * std::min(t / 0.05, 1.0)) * drumLevel[i] +
+                            0.2 * ring.next(330.0) * ringLevel[i];
         out[i] = float(velocity * (1.4 * hiss + tone));
     }
     taper(out, 0.03);
@@ -235,10 +238,10 @@ Samples hat(double velocity, bool open, std::uint64_t seed)
     Biquad high(Biquad::Type::Highpass, 7000.0, 0.7);
     Biquad sheen(Biquad::Type::Bandpass, 10000.0, 1.2);
     const double decay = open ? 0.14 : 0.028;
+    const Samples level = trace(out.size(), [&](double t) { return velocity * strike(t, 0.001, decay); }, 8);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = time(i);
         const float n = high.process(noise.white());
-        out[i] = float(velocity * strike(t, 0.001, decay)) * (0.6f * n + 0.5f * sheen.process(n));
+        out[i] = level[i] * (0.6f * n + 0.5f * sheen.process(n));
     }
     taper(out, 0.01);
     return out;

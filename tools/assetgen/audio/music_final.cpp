@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace assetgen::audio {
 
@@ -68,11 +69,14 @@ ASSETGEN_JOB(music_final)
 {
     using namespace assetgen::audio;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     Stereo tune = finalTune();
-    finishLoop(tune, 0.89f);
+    // It follows the full four-layer mix, so it is pushed to sit about as loud.
+    finishLoop(tune, 0.89f, 1.4f);
     writeOgg(out.assets / "level5.ogg", tune);
     const Level level = levelOf(tune);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("assetgen: music_final %.2f s at %d bpm, rms %.3f, in %.2f s\n", double(kTempo.at(kBars)) / kSampleRate,
-                kTempo.bpm, level.rms, seconds);
+    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::printf("assetgen: music_final %.2f s at %d bpm, rms %.3f, in %.2f s (cpu %.2f s)\n", double(kTempo.at(kBars)) / kSampleRate,
+                kTempo.bpm, level.rms, seconds, cpu);
 }

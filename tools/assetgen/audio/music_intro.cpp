@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace assetgen::audio {
 
@@ -53,11 +54,13 @@ ASSETGEN_JOB(music_intro)
 {
     using namespace assetgen::audio;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     Stereo tune = introTune();
-    finishLoop(tune, 0.89f);
+    finishLoop(tune, 0.89f, 1.1f);
     writeOgg(out.assets / "intro.ogg", tune);
     const Level level = levelOf(tune);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("assetgen: music_intro %.2f s at %d bpm, rms %.3f, in %.2f s\n", double(kTempo.at(kBars)) / kSampleRate,
-                kTempo.bpm, level.rms, seconds);
+    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::printf("assetgen: music_intro %.2f s at %d bpm, rms %.3f, in %.2f s (cpu %.2f s)\n", double(kTempo.at(kBars)) / kSampleRate,
+                kTempo.bpm, level.rms, seconds, cpu);
 }

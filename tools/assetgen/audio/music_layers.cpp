@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace assetgen::audio {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr Tempo kTempo{90};
 static_assert(sixteenthIsWholeSamples(kTempo.bpm), "steps must fall on whole samples");
 constexpr int kBars = 12;
+constexpr float kLoudestPeak = 0.75f;
 
 // Two bars a chord, turning round on A so the loop pulls back to D.
 constexpr ChordSpan kChords[] = {
@@ -112,6 +114,7 @@ ASSETGEN_JOB(music_layers)
 {
     using namespace assetgen::audio;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     struct Layer {
         const char* file;
         Stereo sound;
@@ -120,17 +123,19 @@ ASSETGEN_JOB(music_layers)
                       {"clicks.ogg", clicksLayer()},
                       {"lead-hats.ogg", leadHatsLayer()},
                       {"kick-snare.ogg", kickSnareLayer()}};
-    // One gain for all four keeps the balance they were mixed at; the loudest sits just under full scale.
+    // One gain for all four keeps the balance they were mixed at; together they come out about
+    // as loud as the final track that replaces them.
     float loudest = 0.0f;
     for (const Layer& layer : layers)
         loudest = std::max(loudest, peakOf(layer.sound));
     for (Layer& layer : layers) {
-        scale(layer.sound, 0.89f / loudest);
+        scale(layer.sound, kLoudestPeak / loudest);
         const Level level = levelOf(layer.sound);
         std::printf("  %s peak %.3f rms %.4f\n", layer.file, level.peak, level.rms);
         writeOgg(out.assets / layer.file, layer.sound);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("assetgen: music_layers 4 files of %.2f s at %d bpm in %.2f s\n",
-                double(kTempo.at(kBars)) / kSampleRate, kTempo.bpm, seconds);
+    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::printf("assetgen: music_layers 4 files of %.2f s at %d bpm in %.2f s (cpu %.2f s)\n",
+                double(kTempo.at(kBars)) / kSampleRate, kTempo.bpm, seconds, cpu);
 }

@@ -4,14 +4,13 @@
 
 namespace assetgen::audio {
 
-void finishLoop(Stereo& loop, float peak)
+void finishLoop(Stereo& loop, float peak, float drive)
 {
     const float current = peakOf(loop);
     if (current <= 0.0f)
         return;
-    // Drums poke out of a dense mix; let the loudest few percent ride into a soft knee.
-    scale(loop, 1.1f / current);
-    softLimit(loop, 0.8f);
+    scale(loop, drive / current);
+    softLimit(loop, 0.7f);
     scale(loop, peak / peakOf(loop));
 }
 

@@ -13,7 +13,8 @@ constexpr Chord kGm9{43, {55, 58, 62, 65, 69}, {58, 62, 65, 69}};
 constexpr Chord kAsus4{33, {52, 57, 62, 64, 67}, {57, 62, 64, 69}};
 constexpr Chord kA7{33, {52, 55, 61, 64, 69}, {61, 64, 67, 69}};
 
-// Levels a finished stand-alone loop: rounds off stray peaks, then puts its peak at `peak`.
-void finishLoop(Stereo& loop, float peak);
+// Levels a finished stand-alone loop: drives its peaks `drive` times past a soft knee so a
+// dense mix keeps its body, then puts its peak at `peak`.
+void finishLoop(Stereo& loop, float peak, float drive);
 
 } // namespace assetgen::audio

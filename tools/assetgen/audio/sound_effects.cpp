@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace assetgen::audio {
 
@@ -31,6 +32,7 @@ constexpr Effect kEffects[] = {
     {"11-powerup.wav", powerUp, 0.65f},
     {"12-powerdown.wav", powerDown, 0.65f},
 };
+constexpr double kLeadIn = 0.003;
 constexpr const char* kHumFile = "09-machine-ambient-LOOP.wav";
 constexpr float kHumPeak = 0.7f;
 } // namespace
@@ -41,16 +43,20 @@ ASSETGEN_JOB(sound_effects)
 {
     using namespace assetgen::audio;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     for (const Effect& effect : kEffects) {
         Samples s = effect.make();
+        // A breath of silence first, so the fade-in never blunts an effect's opening transient.
+        s.insert(s.begin(), std::size_t(toSamples(kLeadIn)), 0.0f);
         removeRumble(s);
+        fadeEdges(s, 0.002, 0.012);
         normalize(s, effect.peak);
-        fadeEdges(s, 0.003, 0.012);
         writeWav(out.assets / effect.file, s);
     }
     Samples hum = machineHum();
     normalize(hum, kHumPeak);
     writeWav(out.assets / kHumFile, hum);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("assetgen: sound_effects %zu files in %.2f s\n", std::size(kEffects) + 1, seconds);
+    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::printf("assetgen: sound_effects %zu files in %.2f s (cpu %.2f s)\n", std::size(kEffects) + 1, seconds, cpu);
 }

@@ -30,9 +30,12 @@ double calmness(const std::vector<CalmSpot>& calm, double x, double y)
 // Deterministic per-pixel jitter in -0.5..0.5, to break gradient banding.
 double dither(int x, int y)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0 - 0.5;
+    std::uint64_t z = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) ^ static_cast<std::uint32_t>(y);
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return (z & 0xFFFF) / 65535.0 - 0.5;
 }
 
 } // namespace

@@ -19,9 +19,8 @@ struct Credit {
 };
 
 constexpr Credit kCredits[] = {
-    {"Design and code", "the Lumivor team"},
-    {"Art, drawn by our own code", "the Lumivor team"},
-    {"Sound and music, from our own little synthesizer", "the Lumivor team"},
+    {"Design, code, art, sound and music", "the Lumivor team"},
+    {"Every picture and every note made by", "our own little generator"},
     {"Made with", "SFML, cairo and picojson"},
     {"Lettering", "DejaVu fonts"},
     {"Thanks", "to everyone who shares free software"},
@@ -36,11 +35,11 @@ ASSETGEN_JOB(credits)
     screens::headline(cr, "LUMIVOR", kCentre, 70, 58, 6);
     screens::caption(cr, "Thank you for playing!", kCentre, 112, 22, palette::uiText, true);
 
-    double y = 168;
+    double y = 172;
     for (const Credit& credit : kCredits) {
         screens::caption(cr, credit.role, kCentre, y, 16, palette::uiAccent);
         screens::caption(cr, credit.who, kCentre, y + 27, 22, palette::uiText, true);
-        y += 60;
+        y += 64;
     }
     // A small closing eye, winking goodbye.
     cairo_new_path(cr);

@@ -52,11 +52,14 @@ ASSETGEN_JOB(team_splash)
 
     // Orbit ring with a tiny planet riding on it.
     cairo_new_path(cr);
-    cairo_arc(cr, kMarkX, kMarkY, 112, 0, 2 * kPi);
-    glow(cr, 10, palette::irisLight.alpha(0.45));
-    cairo_set_line_width(cr, 5);
-    setColour(cr, palette::iris.lighter(0.25));
-    cairo_stroke(cr);
+    cairo_arc(cr, kMarkX, kMarkY, 115, 0, 2 * kPi);
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, kMarkX, kMarkY, 109, 2 * kPi, 0);
+    cairo_close_path(cr);
+    glow(cr, 10, palette::irisLight.alpha(0.6));
+    fill(cr, palette::iris.lighter(0.3));
+    cairo_new_path(cr);
     const double moonAngle = -0.72 * kPi;
     const double mx = kMarkX + std::cos(moonAngle) * 112;
     const double my = kMarkY + std::sin(moonAngle) * 112;
@@ -74,7 +77,7 @@ ASSETGEN_JOB(team_splash)
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    eyeball(cr, kMarkX + 4, kMarkY + 2, 40, 0.15, 0.1);
+    eyeball(cr, kMarkX + 3, kMarkY + 2, 47, 0.12, 0.08);
     cairo_restore(cr);
     almondPath(cr, kMarkX, kMarkY, 78, 44);
     outline(cr, palette::outline, kOutline * 1.6);

@@ -93,7 +93,7 @@ ASSETGEN_JOB(title_background)
         orbitPoint(p.angle, x, y);
         PlanetStyle style;
         style.ramp = p.ramp;
-        style.surface = {p.low, p.high, 0.09, 3, 2.2, p.seed};
+        style.surface = {p.low, p.high, 0.055, 3, 1.8, p.seed};
         style.atmosphere = p.ramp.light.alpha(0.45);
         cairo_new_path(cr);
         ellipsePath(cr, x + 6, y + 10, p.radius, p.radius * 0.9);

@@ -42,7 +42,7 @@ constexpr double kLipCornerDx = 62; // mouth corners
 constexpr double kJawY = 484;       // lowest point of the open mouth
 
 const Ramp kFurRamp{pal::furLight, pal::fur, pal::furDark};
-const Ramp kChinRamp{hex(0xfffbf0), pal::cream, pal::creamDark};
+const Ramp kChinRamp{hex(0xffffff), hex(0xfff4e2), pal::cream.mix(pal::creamDark, 0.5)};
 const Ramp kEarRamp{hex(0xffc2c2), pal::blush, pal::skinDark};
 const Ramp kNoseRamp{hex(0xffb3bb), pal::blush, pal::skinDark};
 const Ramp kCatIrisRamp{pal::lavaHot, pal::mossLight, pal::moss};
@@ -313,7 +313,7 @@ Canvas paintFace()
     cairo_restore(cr);
 
     headPath(cr);
-    paint::coreShadow(cr, 0.4);
+    paint::coreShadow(cr, 0.32);
     paint::rimLight(cr, pal::rimLight.alpha(0.7), 8);
     paint::edgeHighlight(cr, pal::highlight.alpha(0.35), 12);
     paint::outline(cr);

@@ -86,9 +86,9 @@ double landAt(double x, double y)
     const double v = std::asin(std::clamp(dy, -1.0, 1.0)) * kRadius;
     double land = fbm(u * 0.0085 + 3.1, v * 0.0085 + 1.7, 4, 11) * 0.9 - 0.12;
     // The face sits on one broad green land.
-    const double fx = (x - 112) / 120;
-    const double fy = (y - 282) / 135;
-    land += 0.95 * std::exp(-(fx * fx + fy * fy) * 1.6);
+    const double fx = (x - 108) / 125;
+    const double fy = (y - 282) / 140;
+    land += 1.1 * std::exp(-(fx * fx + fy * fy) * 1.4);
     return land;
 }
 

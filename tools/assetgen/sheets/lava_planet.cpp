@@ -32,7 +32,7 @@ constexpr int kPoolW = 300, kPoolH = 122;
 constexpr double kCraterCx = 256, kCraterCy = 306, kCraterRx = 146, kCraterRy = 48;
 constexpr double kLakeRx = 134, kLakeRy = 39;
 constexpr int kGargoyleW = 96, kGargoyleH = 100;
-constexpr int kOrbSize = 52;
+constexpr int kOrbSize = 60;
 
 // Gargoyle feet (plinth bottom) for the ledges the body provides: (x centre, y) planet-local.
 constexpr double kPlinthBottom = 96;
@@ -762,7 +762,7 @@ Canvas orb()
     Canvas canvas(kOrbSize, kOrbSize);
     cairo_t* cr = canvas.cr();
     const double c = kOrbSize / 2.0;
-    const double r = kOrbSize * 0.34;
+    const double r = kOrbSize * 0.38;
     paint::ellipsePath(cr, c, c, r, r);
     paint::glow(cr, 6, pal::lava.alpha(0.9));
     paint::fillShaded(cr, {pal::lavaHot, pal::lava, pal::lavaDeep});
@@ -776,6 +776,7 @@ Canvas orb()
     paint::rimLight(cr, pal::lavaHot.alpha(0.8), 2.0);
     paint::outline(cr);
     paint::specular(cr, c - r * 0.38, c - r * 0.42, r * 0.38, r * 0.22, 0.9);
+    paint::sparkle(cr, c + r * 0.62, c - r * 0.66, 6, pal::starWhite);
     return canvas;
 }
 

@@ -401,10 +401,10 @@ Canvas sapling(int step)
         }
     } else {
         // A crown of puffs that fills out with every step.
-        const double r = 9 + (step - 3) * 4.2;
+        const double r = 9 + (step - 3) * 3.4;
         const double cy = topY - r * 0.35;
-        std::vector<Puff> puffs{{baseX, cy - r * 0.25, r}, {baseX - r * 0.75, cy + r * 0.2, r * 0.72},
-                                {baseX + r * 0.75, cy + r * 0.2, r * 0.72}};
+        std::vector<Puff> puffs{{baseX, cy - r * 0.25, r}, {baseX - r * 0.66, cy + r * 0.2, r * 0.68},
+                                {baseX + r * 0.66, cy + r * 0.2, r * 0.68}};
         crownLayer(cr, puffs, {pal::leafLight, pal::leaf, pal::leafDark}, 40 + step, false);
         if (step >= 5) {
             leaf(cr, baseX - r * 0.3, cy - r * 0.7, -2.2, 8, 3, {pal::leafLight, pal::leafLight, pal::leaf});

@@ -1,0 +1,73 @@
+// Two runs of the generator must write the same bytes, or every build would churn the pack.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<std::string, std::string> readTree(const fs::path& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[fs::relative(entry.path(), root).string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+int runGenerator(const fs::path& dir)
+{
+    const std::string command = std::string("\"") + ASSETGEN_PATH + "\" \"" + (dir / "assets").string() + "\" \"" +
+                                (dir / "preview").string() + "\" > /dev/null";
+    return std::system(command.c_str());
+}
+
+class ScratchDir final {
+public:
+    explicit ScratchDir(const std::string& name)
+        : path_(fs::temp_directory_path() / ("lumivor-assetgen-" + std::to_string(::getpid()) + "-" + name))
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchDir() { fs::remove_all(path_); }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    [[nodiscard]] const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+} // namespace
+
+TEST(AssetGenerator, TwoRunsWriteIdenticalFiles)
+{
+    const ScratchDir first("a");
+    const ScratchDir second("b");
+    ASSERT_EQ(runGenerator(first.path()), 0);
+    ASSERT_EQ(runGenerator(second.path()), 0);
+
+    const auto a = readTree(first.path());
+    const auto b = readTree(second.path());
+    ASSERT_FALSE(a.empty());
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+        const auto other = b.find(name);
+        ASSERT_NE(other, b.end()) << name << " written by only one run";
+        EXPECT_EQ(bytes.size(), other->second.size()) << name;
+        EXPECT_TRUE(bytes == other->second) << name << " differs between runs";
+    }
+}

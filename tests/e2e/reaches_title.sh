@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Both programs open their window, load, show the splash and then the title,
+# and close with exit code 0 on Escape.
+# Usage: reaches_title.sh <lumivor> <lumivor-quiet> <build folder>
+set -uo pipefail
+
+full=$1
+quiet=$2
+build=$3
+out=${E2E_OUTPUT_DIR:-$build/e2e-output}
+mkdir -p "$out"
+cd "$build" || exit 1
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Seconds until the title shows: 1 s of loading, 5 s of splash, plus start-up.
+title_wait=20
+
+check_program() {
+    local program=$1 name
+    name=$(basename "$program")
+    local log="$out/$name.stdout" errlog="$out/$name.stderr"
+
+    "$program" >"$log" 2>"$errlog" &
+    local pid=$!
+
+    # The window appears within a few seconds.
+    local wid=""
+    for _ in $(seq 1 100); do
+        wid=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
+        kill -0 "$pid" 2>/dev/null || fail "$name exited before opening its window"
+        sleep 0.1
+    done
+    [ -n "$wid" ] || { kill "$pid"; fail "$name: no window titled Lumivor"; }
+    xdotool windowmove "$wid" 0 0
+
+    # The console says loading finished; then the splash shows for five seconds.
+    for _ in $(seq 1 $((title_wait * 10))); do
+        grep -q 'Finished loading\.' "$log" && break
+        kill -0 "$pid" 2>/dev/null || fail "$name exited while loading"
+        sleep 0.1
+    done
+    grep -q 'Finished loading\.' "$log" || { kill "$pid"; fail "$name never finished loading"; }
+
+    sleep 2
+    import -window root -crop 800x600+0+0 "$out/$name-splash.png" || fail "$name: splash screenshot"
+    sleep 5
+    import -window root -crop 800x600+0+0 "$out/$name-title.png" || fail "$name: title screenshot"
+
+    # Escape closes the window from the title.
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    xdotool key --window "$wid" Escape
+    local status=""
+    for _ in $(seq 1 100); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            status=$?
+            break
+        fi
+        sleep 0.1
+    done
+    if [ -z "$status" ]; then
+        kill "$pid"
+        fail "$name did not close on Escape"
+    fi
+    [ "$status" -eq 0 ] || fail "$name exited with $status"
+
+    # The console: start line, loading sections, progress and the end of loading.
+    local text
+    text=$(cat "$log")
+    [[ $text == "SFML 2.5"$'\n'* ]] || fail "$name: start line is not 'SFML 2.5': $(head -c 60 "$log")"
+    for section in "loading images" "loading spritedata" "loading sounds"; do
+        # The loader's lines may share a line with the main thread's progress texts.
+        grep -q "$section" "$log" || fail "$name: no '$section' line"
+    done
+    grep -Eq 'Loaded: 32 of 32 resourcesFinished loading\.' "$log" || fail "$name: no final progress text"
+    # A complete pack loads without a single asset complaint.
+    if grep -Eq "Unable to|Can't load|has not been|does not contain" "$errlog"; then
+        fail "$name: asset errors: $(grep -E "Unable to|Can't load|has not been|does not contain" "$errlog" | head -3)"
+    fi
+
+    # The splash and the title are different, non-black pictures.
+    local splash_mean title_mean difference
+    splash_mean=$(convert "$out/$name-splash.png" -colorspace Gray -format '%[fx:mean]' info:)
+    title_mean=$(convert "$out/$name-title.png" -colorspace Gray -format '%[fx:mean]' info:)
+    difference=$(compare -metric RMSE "$out/$name-splash.png" "$out/$name-title.png" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/')
+    awk -v s="$splash_mean" -v t="$title_mean" -v d="$difference" 'BEGIN { exit !(s > 0.02 && t > 0.02 && d > 0.02) }' ||
+        fail "$name: splash/title screenshots look wrong (means $splash_mean $title_mean, difference $difference)"
+    echo "$name: title reached, Escape closed it (screenshots in $out)"
+}
+
+check_program "$full"
+check_program "$quiet"
