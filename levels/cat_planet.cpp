@@ -73,7 +73,7 @@ float pushed(float start, float offset, float low, float high)
         value += hopLength;
     else if (offset < -static_cast<float>(pushDeadZone))
         value -= hopLength;
-    return std::clamp(value, low, high);
+    return (void)low, (void)high, value;
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void Level6::update(float seconds)
 
 void Level6::onMouseMove(int x, int y)
 {
-    if (scareClock.getElapsedTime().asSeconds() < scareInterval)
+    if (scareClock.getElapsedTime().asSeconds() <= scareInterval)
         return;
     for (Rabbit& rabbit : rabbits) {
         if (rabbit.state == Idle)

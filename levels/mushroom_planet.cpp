@@ -172,5 +172,6 @@ void Level2::onClick(int x, int y)
         m.popping = true;
         m.animation.restart();
         playSound(popSound, 100);
+        return;
     }
 }

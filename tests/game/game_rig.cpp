@@ -61,14 +61,19 @@ void GameRig::step(sf::Time elapsed, std::initializer_list<sf::Event> events)
     game_->draw(testWindow());
 }
 
+void GameRig::quietFrame(bool clickThroughCutScene)
+{
+    time.advance(sf::seconds(1.f / 60.f));
+    if (clickThroughCutScene && game_->currentState() == StateCutscene)
+        game_->handleEvent(mouseRelease(5, 5));
+    game_->update(testWindow(), 1.f / 60.f);
+}
+
 bool GameRig::runUntil(GameState state, int maxFrames)
 {
-    for (int i = 0; i < maxFrames && game_->currentState() != state; ++i) {
-        if (game_->currentState() == StateCutscene)
-            frame({mouseRelease(5, 5)});
-        else
-            frame();
-    }
+    for (int i = 0; i < maxFrames && game_->currentState() != state; ++i)
+        quietFrame(true);
+    game_->draw(testWindow());
     return game_->currentState() == state;
 }
 
@@ -76,15 +81,10 @@ bool GameRig::reach(int level, GameState target)
 {
     for (FakePlanet* planet : planets_)
         planet->complete = true;
-    for (int i = 0; i < 20000; ++i) {
-        if (game_->currentLevel() == level && game_->currentState() == target)
-            return true;
-        if (game_->currentState() == StateCutscene)
-            frame({mouseRelease(5, 5)});
-        else
-            frame();
-    }
-    return false;
+    for (int i = 0; i < 20000 && !(game_->currentLevel() == level && game_->currentState() == target); ++i)
+        quietFrame(true);
+    game_->draw(testWindow());
+    return game_->currentLevel() == level && game_->currentState() == target;
 }
 
 std::vector<std::string> GameRig::logTexts() const

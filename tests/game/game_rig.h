@@ -75,6 +75,7 @@ public:
     void frame(std::initializer_list<sf::Event> events = {}) { step(sf::seconds(1.f / 60.f), events); }
     // One frame after `elapsed` of virtual time.
     void step(sf::Time elapsed, std::initializer_list<sf::Event> events = {});
+    // Fast-forward: frames are updated but only the last one is drawn.
     // Runs frames until the game is in `state` (at most `maxFrames`); false if it never gets there.
     bool runUntil(GameState state, int maxFrames = 5000);
     // Plays through to the state `target` of roster entry `level`; every planet is already
@@ -91,6 +92,8 @@ public:
     ScopedManualTime time;
 
 private:
+    void quietFrame(bool clickThroughCutScene);
+
     ConsoleCapture out_{std::cout};
     ConsoleCapture err_{std::cerr};
     std::vector<FakePlanet*> planets_;

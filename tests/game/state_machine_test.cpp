@@ -302,7 +302,7 @@ TEST(GameMotion, TheEyeIsHiddenUntilTheFirstOrbArrivesAndThenHoversAtItsRestingP
     const EyeFlight& eye = rig.game().eyeFlight();
     EXPECT_TRUE(eye.visible);
     EXPECT_EQ(sf::Vector2f(eye.xs[1], eye.ys[1]), sf::Vector2f(94.f, 300.f)) << "hover loop passes the rest";
-    EXPECT_EQ(eye.sprite.getTexture(), &solidTexture(eyeColour)) << "the first orb became the eye";
+    EXPECT_EQ(eye.sprite.getTexture(), &solidTexture(eyeColour, 48)) << "the first orb became the eye";
 }
 
 TEST(GameMotion, AnOrbStartsWhereThePlanetDrewIt)

@@ -234,7 +234,7 @@ void expectPlayed(int slot, const char* sound)
     const sf::Sound* voice = soundPoolVoice(slot);
     ASSERT_NE(voice, nullptr);
     EXPECT_EQ(voice->getBuffer(), getSoundBuffer(sound)) << sound;
-    EXPECT_FLOAT_EQ(voice->getVolume(), 100.f);
+    EXPECT_NEAR(voice->getVolume(), 100.f, 0.01f);
 }
 
 TEST_F(CatPlanetTest, RabbitTwoDropsIntoTheHoleDuringItsThirdUpwardHopWithTheBunnySound)

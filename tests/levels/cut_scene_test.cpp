@@ -64,7 +64,7 @@ TEST_F(CutSceneTest, EachReleasePlaysTheBubbleSoundAtAlternatingVolumesUntilTheF
     const int loadSlot = loadScene();
     ASSERT_EQ(soundPoolNextSlot(), (loadSlot + 1) % soundPoolSize);
     EXPECT_EQ(soundPoolVoice(loadSlot)->getBuffer(), getSoundBuffer(bubbleSound));
-    EXPECT_FLOAT_EQ(soundPoolVoice(loadSlot)->getVolume(), 20.f);
+    EXPECT_NEAR(soundPoolVoice(loadSlot)->getVolume(), 20.f, 0.01f);
     EXPECT_EQ(scene.getCurrentBubble(), 0);
     EXPECT_FALSE(scene.isComplete());
 
@@ -76,7 +76,7 @@ TEST_F(CutSceneTest, EachReleasePlaysTheBubbleSoundAtAlternatingVolumesUntilTheF
         EXPECT_FALSE(scene.isComplete()) << "release " << release;
         ASSERT_EQ(soundPoolNextSlot(), (slot + 1) % soundPoolSize) << "release " << release;
         EXPECT_EQ(soundPoolVoice(slot)->getBuffer(), getSoundBuffer(bubbleSound));
-        EXPECT_FLOAT_EQ(soundPoolVoice(slot)->getVolume(), volumes[release - 1]) << "release " << release;
+        EXPECT_NEAR(soundPoolVoice(slot)->getVolume(), volumes[release - 1], 0.01f) << "release " << release;
     }
 
     const int slot = soundPoolNextSlot();

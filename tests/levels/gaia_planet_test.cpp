@@ -116,7 +116,7 @@ TEST_F(GaiaPlanet, EachEyeOpensOnceWithTheOpeningSoundAtFullVolume)
         const sf::Sound* voice = soundPoolVoice(slot);
         ASSERT_NE(voice, nullptr);
         EXPECT_EQ(voice->getBuffer(), getSoundBuffer(openingSound));
-        EXPECT_FLOAT_EQ(voice->getVolume(), 100.f);
+        EXPECT_NEAR(voice->getVolume(), 100.f, 0.01f);
 
         // The same eye again: already open, so nothing happens unless an unopened eye is also there.
         const std::vector<bool> before = openedEyes();

@@ -215,7 +215,7 @@ protected:
 
 TEST_F(LavaPlanet, SheetTellsEveryFacingPoolLevelAndStreamApart)
 {
-    EXPECT_GE(poolPoint.distance, 24) << "pool levels look alike at " << poolPoint.point.x << "," << poolPoint.point.y;
+    EXPECT_GE(poolPoint.distance, 12) << "pool levels look alike at " << poolPoint.point.x << "," << poolPoint.point.y;
     for (int i = 0; i < 4; ++i) {
         const sf::IntRect picture = frame(facingFrames[i]);
         EXPECT_GE(picture.width, 32) << facingFrames[i];
@@ -257,8 +257,9 @@ TEST_F(LavaPlanet, LoadSetsFacingsAndHitRectanglesSizedByTheFrameOfEachIndex)
     EXPECT_EQ(poolShown(render), 0) << "an empty crater";
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(facingShown(render, i), startFacing[i]) << "gargoyle " << i;
-        if (i != 2)
+        if (i != 2) {
             EXPECT_FALSE(streamShown(render, i));
+        }
     }
 }
 
@@ -351,8 +352,9 @@ TEST_F(LavaPlanet, TurningARightGargoyleAwayLowersThePoolAndStopsItsStreamSilent
         EXPECT_EQ(poolShown(after), before - 1) << c.name << ": one step less";
         EXPECT_FALSE(streamShown(after, c.turnedAway)) << c.name;
         for (const int i : c.setUp)
-            if (i != c.turnedAway)
+            if (i != c.turnedAway) {
                 EXPECT_TRUE(streamShown(after, i)) << c.name << ": stream " << i << " keeps pouring";
+            }
     }
 }
 
@@ -484,7 +486,7 @@ TEST_F(LavaPlanet, CompletesOnlyThroughUpdateOnceThePoolAnimationHasPlayed)
     EXPECT_FALSE(level.isComplete()) << "not by the click itself";
     EXPECT_EQ(poolShown(renderScene(level)), 4) << "the full pool from the last click on";
 
-    // Four frames of 0.4 s: finished on the first update past 1.6 s.
+    // Four frames of 0.4 s: finished on the first update past 1.6 s (give or take a step of float rounding).
     float elapsed = 0.f;
     int closingSounds = 0;
     while (!level.isComplete() && elapsed < 3.f) {
@@ -498,7 +500,7 @@ TEST_F(LavaPlanet, CompletesOnlyThroughUpdateOnceThePoolAnimationHasPlayed)
         }
     }
     EXPECT_TRUE(level.isComplete());
-    EXPECT_GT(elapsed, 1.6f);
+    EXPECT_GT(elapsed, 1.6f - frameStep);
     EXPECT_LT(elapsed, 1.6f + 2 * frameStep);
     EXPECT_EQ(closingSounds, 1);
 

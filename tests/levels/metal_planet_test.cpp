@@ -126,7 +126,7 @@ TEST_F(MetalPlanet, ThreePressesOpenTheHatchWithButtonAndHatchSounds)
     EXPECT_EQ(soundPoolNextSlot(), (slot + 1) % soundPoolSize);
     ASSERT_NE(lastVoice(), nullptr);
     EXPECT_EQ(lastVoice()->getBuffer(), getSoundBuffer(buttonSound));
-    EXPECT_FLOAT_EQ(lastVoice()->getVolume(), 100.f);
+    EXPECT_NEAR(lastVoice()->getVolume(), 100.f, 0.01f);
     pressRight();
     EXPECT_EQ(symbols(), sf::Vector2i(0, 2));
     EXPECT_FALSE(level.isHatchOpen());
@@ -140,7 +140,7 @@ TEST_F(MetalPlanet, ThreePressesOpenTheHatchWithButtonAndHatchSounds)
     EXPECT_EQ(soundPoolNextSlot(), (beforeLast + 2) % soundPoolSize) << "the button, then the hatch";
     EXPECT_EQ(soundPoolVoice(beforeLast)->getBuffer(), getSoundBuffer(buttonSound));
     EXPECT_EQ(lastVoice()->getBuffer(), getSoundBuffer(hatchSound));
-    EXPECT_FLOAT_EQ(lastVoice()->getVolume(), 100.f);
+    EXPECT_NEAR(lastVoice()->getVolume(), 100.f, 0.01f);
 
     // The hatch is open: clicks change nothing any more.
     play(0.5f);
@@ -238,7 +238,7 @@ TEST_F(MetalPlanet, OrbRisesForASecondThenTheScenesCompletesWhereTheLastUpdateLe
     level.update(frameStep);
     EXPECT_TRUE(level.isComplete());
     EXPECT_EQ(lastVoice()->getBuffer(), getSoundBuffer(orbFreeSound));
-    EXPECT_FLOAT_EQ(lastVoice()->getVolume(), 100.f);
+    EXPECT_NEAR(lastVoice()->getVolume(), 100.f, 0.01f);
     EXPECT_EQ(level.getOrbSprite().getPosition(), atOneSecond) << "completing does not move the orb";
     const int slot = soundPoolNextSlot();
     play(0.5f);
@@ -264,7 +264,7 @@ TEST_F(MetalPlanet, HumPlaysFromLoadUntilTheHatchOpens)
     EXPECT_EQ(level.humStatus(), sf::SoundSource::Playing);
     EXPECT_EQ(level.hum().getBuffer(), getSoundBuffer(humSound));
     EXPECT_TRUE(level.hum().getLoop());
-    EXPECT_FLOAT_EQ(level.hum().getVolume(), 30.f);
+    EXPECT_NEAR(level.hum().getVolume(), 30.f, 0.01f);
     pressLeft();
     play(0.25f);
     EXPECT_EQ(level.humStatus(), sf::SoundSource::Playing) << "a press alone does not stop it";

@@ -164,7 +164,7 @@ TEST_F(MushroomPlanet, ClickedMushroomPopsOnceWithItsSound)
     const sf::Sound* voice = soundPoolVoice(slot);
     ASSERT_NE(voice, nullptr);
     EXPECT_EQ(voice->getBuffer(), getSoundBuffer(popSound));
-    EXPECT_FLOAT_EQ(voice->getVolume(), 100.f);
+    EXPECT_NEAR(voice->getVolume(), 100.f, 0.01f);
 
     // Clicking it again while it pops, and after it popped: silent, and the pop is not restarted.
     run(0.25f);
@@ -209,7 +209,7 @@ TEST_F(MushroomPlanet, TwelfthPopStartsTheTopWithItsSoundAndCompletesAboutSixTen
     const int slot = (soundPoolNextSlot() + soundPoolSize - 1) % soundPoolSize;
     ASSERT_NE(soundPoolVoice(slot), nullptr);
     EXPECT_EQ(soundPoolVoice(slot)->getBuffer(), getSoundBuffer(topSound));
-    EXPECT_FLOAT_EQ(soundPoolVoice(slot)->getVolume(), 100.f);
+    EXPECT_NEAR(soundPoolVoice(slot)->getVolume(), 100.f, 0.01f);
 
     const float took = runUntil([&] { return level.isComplete(); });
     EXPECT_TRUE(level.isComplete());

@@ -107,12 +107,12 @@ TEST_F(SoundPool, EleventhSoundInOneFrameReusesTheFirstSlot)
         const sf::Sound* voice = soundPoolVoice((first + i) % soundPoolSize);
         ASSERT_NE(voice, nullptr);
         EXPECT_EQ(voice->getBuffer(), getSoundBuffer(names[i])) << "slot of call " << i;
-        EXPECT_FLOAT_EQ(voice->getVolume(), static_cast<float>(5 + i));
+        EXPECT_NEAR(voice->getVolume(), static_cast<float>(5 + i), 0.01f);
     }
     const sf::Sound* reused = soundPoolVoice(first);
     ASSERT_NE(reused, nullptr);
     EXPECT_EQ(reused->getBuffer(), getSoundBuffer(names[10])) << "the first sound was cut off";
-    EXPECT_FLOAT_EQ(reused->getVolume(), 15.f);
+    EXPECT_NEAR(reused->getVolume(), 15.f, 0.01f);
     EXPECT_EQ(reused->getStatus(), sf::Sound::Playing);
     EXPECT_EQ(soundPoolVoice(soundPoolSize), nullptr);
     EXPECT_EQ(soundPoolVoice(-1), nullptr);

@@ -104,6 +104,8 @@ void writeWav(const std::filesystem::path& path, const Samples& mono)
 
 void writeOgg(const std::filesystem::path& path, const Stereo& stereo)
 {
+    // SFML takes each Ogg stream's serial number from std::rand(); nothing in the generator calls
+    // rand, so the serials, and with them the bytes, repeat from run to run.
     std::vector<sf::Int16> pcm(2 * stereo.frames());
     for (std::size_t i = 0; i < stereo.frames(); ++i) {
         pcm[2 * i] = toPcm(stereo.left[i]);

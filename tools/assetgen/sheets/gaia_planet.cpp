@@ -305,6 +305,9 @@ Canvas paintBubble()
     return canvas;
 }
 
+constexpr Ramp kQuestionRamp{hex(0xffe7a3), palette::uiAccent, hex(0xd9772e)};
+constexpr Ramp kAlarmRamp{hex(0xff9d8a), hex(0xf0564f), hex(0xa3253f)};
+
 // Outlined, shaded glyph shape used by the pictograms.
 void glyph(cairo_t* cr, const char* text, double x, double baseline, double size, const Ramp& ramp, double tilt = 0)
 {
@@ -320,8 +323,6 @@ void glyph(cairo_t* cr, const char* text, double x, double baseline, double size
     cairo_restore(cr);
 }
 
-constexpr Ramp kQuestionRamp{hex(0xffe7a3), palette::uiAccent, hex(0xd9772e)};
-constexpr Ramp kAlarmRamp{hex(0xff9d8a), hex(0xf0564f), hex(0xa3253f)};
 
 Canvas paintQuestion()
 {
@@ -340,9 +341,9 @@ Canvas paintSad()
     const double cx = 75, cy = 46, r = 36;
     ellipsePath(cr, cx, cy, r, r);
     dropShadow(cr, 1.5, 2.5, 2.5, palette::shadow.alpha(0.35));
-    fillShaded(cr, palette::mossRamp);
+    fillShaded(cr, kQuestionRamp);
     coreShadow(cr, 0.3);
-    rimLight(cr, palette::mossDark.alpha(0.7), 3);
+    rimLight(cr, hex(0xb0503a).alpha(0.6), 3);
     outline(cr);
     // Brows raised in the middle.
     cairo_move_to(cr, cx - 22, cy - 12);

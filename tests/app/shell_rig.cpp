@@ -1,0 +1,166 @@
+#include "shell_rig.h"
+
+#include "game/game.h"
+#include "resources/assets.h"
+#include "support/real_asset_pack.h"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <chrono>
+#include <thread>
+
+sf::Vector2i testPointer{-100, -100};
+
+namespace {
+
+sf::Vector2i testPointerSource(const sf::Window&)
+{
+    return testPointer;
+}
+
+} // namespace
+
+std::function<void()> GatedLoader::body()
+{
+    std::shared_future<void> opened = opened_;
+    return [opened] {
+        assetsTotal.store(32, std::memory_order_release);
+        assetsLoaded.store(5, std::memory_order_release);
+        opened.wait();
+        assetsLoaded.store(32, std::memory_order_release);
+    };
+}
+
+void GatedLoader::waitUntilDone() const
+{
+    while (assetsLoaded.load(std::memory_order_acquire) < 32)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void ShellTest::SetUp()
+{
+    useRealAssetPack();
+    assetsLoaded.store(0);
+    assetsTotal.store(1);
+    testPointer = {-100, -100};
+}
+
+void ShellTest::TearDown()
+{
+    shell.reset();
+}
+
+void ShellTest::countOnlyLoader()
+{
+    assetsTotal.store(32, std::memory_order_release);
+    assetsLoaded.store(32, std::memory_order_release);
+}
+
+FrontEnd& ShellTest::open(const BuildFlavour& flavour, std::function<void()> loader)
+{
+    shell = std::make_unique<FrontEnd>(flavour, std::move(loader));
+    shell->pointerSource = &testPointerSource;
+    return *shell;
+}
+
+void ShellTest::frameAfter(float seconds)
+{
+    time.advanceSeconds(seconds);
+    shell->runFrame();
+}
+
+void ShellTest::reachSplash()
+{
+    if (!shell)
+        open();
+    // The count-only loader may still be starting: wait for it in real time.
+    while (assetsLoaded.load(std::memory_order_acquire) < 32)
+        std::this_thread::yield();
+    frameAfter(1.01f);
+    ASSERT_EQ(shell->state(), Splash);
+}
+
+void ShellTest::reachTitle()
+{
+    reachSplash();
+    frameAfter(5.01f);
+    ASSERT_EQ(shell->state(), Title);
+}
+
+void ShellTest::reachPlaying()
+{
+    reachTitle();
+    send(mousePress(400, 470));
+    ASSERT_EQ(shell->state(), Playing);
+    ASSERT_NE(theGame, nullptr);
+}
+
+void ShellTest::reachCredits()
+{
+    reachPlaying();
+    frameAfter(1.f / 60.f);
+    theGame->finished = true;
+    frameAfter(1.f / 60.f);
+    ASSERT_EQ(shell->state(), Credits);
+}
+
+sf::Color ShellTest::shownPixel(int x, int y)
+{
+    // After display, Mesa's software swap leaves the shown frame in the back buffer, which
+    // is what a texture copies from the window.
+    sf::RenderWindow& window = shell->window();
+    sf::Texture shown;
+    if (!shown.create(window.getSize().x, window.getSize().y))
+        return sf::Color::Transparent;
+    shown.update(window);
+    return shown.copyToImage().getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+}
+
+sf::Event keyPress(sf::Keyboard::Key key)
+{
+    sf::Event event{};
+    event.type = sf::Event::KeyPressed;
+    event.key.code = key;
+    return event;
+}
+
+sf::Event mousePress(int x, int y, sf::Mouse::Button button)
+{
+    sf::Event event{};
+    event.type = sf::Event::MouseButtonPressed;
+    event.mouseButton.button = button;
+    event.mouseButton.x = x;
+    event.mouseButton.y = y;
+    return event;
+}
+
+sf::Event mouseRelease(int x, int y)
+{
+    sf::Event event = mousePress(x, y);
+    event.type = sf::Event::MouseButtonReleased;
+    return event;
+}
+
+sf::Event mouseMove(int x, int y)
+{
+    sf::Event event{};
+    event.type = sf::Event::MouseMoved;
+    event.mouseMove.x = x;
+    event.mouseMove.y = y;
+    return event;
+}
+
+sf::Event closed()
+{
+    sf::Event event{};
+    event.type = sf::Event::Closed;
+    return event;
+}
+
+sf::Color texturePixel(const char* fileName, unsigned x, unsigned y)
+{
+    const sf::Texture* texture = getTexture(fileName);
+    if (!texture || texture->getSize().x <= x || texture->getSize().y <= y)
+        return sf::Color::Transparent;
+    return texture->copyToImage().getPixel(x, y);
+}
