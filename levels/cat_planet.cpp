@@ -73,7 +73,7 @@ float pushed(float start, float offset, float low, float high)
         value += hopLength;
     else if (offset < -static_cast<float>(pushDeadZone))
         value -= hopLength;
-    return (void)low, (void)high, value;
+    return std::clamp(value, low, high);
 }
 
 } // namespace

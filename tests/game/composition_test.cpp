@@ -108,10 +108,12 @@ TEST(GameComposition, GatheringOrbsShowOnlyBetweenTheirDelayAndTheirArrival)
     float now = 0.f;
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.at);
-        while (now + 1.f / 60.f <= moment.at) {
-            rig.frame();
+        while (now + 2.f / 60.f <= moment.at) {
+            rig.updateOnly();
             now += 1.f / 60.f;
         }
+        rig.frame();
+        now += 1.f / 60.f;
         ASSERT_EQ(rig.game().currentState(), StateEnd);
         bool anyVisible = false;
         for (std::size_t i = 1; i < rig.game().collectedOrbs().size(); ++i)

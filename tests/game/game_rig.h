@@ -73,6 +73,8 @@ public:
     explicit GameRig(const BuildFlavour& flavour = quietBuild);
 
     void frame(std::initializer_list<sf::Event> events = {}) { step(sf::seconds(1.f / 60.f), events); }
+    // A frame that is updated but not drawn, for stretches where the picture does not matter.
+    void updateOnly() { quietFrame(false); }
     // One frame after `elapsed` of virtual time.
     void step(sf::Time elapsed, std::initializer_list<sf::Event> events = {});
     // Fast-forward: frames are updated but only the last one is drawn.

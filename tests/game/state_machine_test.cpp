@@ -54,6 +54,8 @@ TEST(GameStates, AFullGameWalksEveryStateInOrderAndLogsEachChange)
         const GameState before = rig.game().currentState();
         if (before == StateCutscene)
             rig.frame({mouseRelease(400, 300)});
+        else if (before == StateEnd)
+            rig.updateOnly();
         else
             rig.frame();
         const GameState after = rig.game().currentState();

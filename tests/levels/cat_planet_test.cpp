@@ -26,8 +26,6 @@ constexpr const char* completeSound = "02-planetorb-soulretract.wav";
 const sf::Vector2f rabbitStarts[] = {{100.f, 69.f}, {352.f, 89.f}, {220.f, 138.f}};
 const sf::IntRect hole(180, 80, 76, 16);
 
-using State = Level6::RabbitState;
-
 // One cat planet on its own manual clock, loaded with the real pack.
 class CatPlanet {
 public:
@@ -144,6 +142,7 @@ TEST_F(CatPlanetTest, ScaredRabbitHopsAwayFromThePointerOnlyAlongAxesWhereThePoi
         {"above and right", {30, -30}, true, {-20.f, 20.f}},
         {"straight below", {0, 25}, true, {0.f, -20.f}},
         {"just inside the radius", {44, 0}, true, {-20.f, 0.f}},
+        {"exactly on the radius", {40, -20}, false, {0.f, 0.f}},
         {"just outside the radius", {45, 0}, false, {0.f, 0.f}},
         {"diagonal outside the radius", {32, 32}, false, {0.f, 0.f}},
     };
@@ -469,7 +468,7 @@ TEST_F(CatPlanetTest, DrawShowsEyesMouthRabbitsAndOrbForEachStateOfThePlanet)
     // Scare rabbit 2 upwards and catch it mid-hop, in the stretched frame.
     planet.hop(2, {0, 20});
     const sf::Vector2i pointer = planet.middleOf(2) + sf::Vector2i(0, 20);
-    while (planet.rabbit(2).state == Level6::Idle)
+    for (int i = 0; i < 60 && planet.rabbit(2).state == Level6::Idle; ++i)
         planet.frame(pointer);
     for (int i = 0; i < 8; ++i)
         planet.frame(pointer);
@@ -479,8 +478,9 @@ TEST_F(CatPlanetTest, DrawShowsEyesMouthRabbitsAndOrbForEachStateOfThePlanet)
     saveRender(composeOverSpace(running), "cat-planet-running");
     EXPECT_TRUE(isPale(pixelAt(running, belly(2).x, belly(2).y))) << "drawn where it hops";
 
-    while (planet.rabbit(2).state != Level6::Gone)
+    for (int i = 0; i < 120 && planet.rabbit(2).state != Level6::Gone; ++i)
         planet.frame(pointer);
+    ASSERT_EQ(planet.rabbit(2).state, Level6::Gone);
     const sf::Image oneGone = renderScene(level);
     saveRender(composeOverSpace(oneGone), "cat-planet-one-gone");
     const sf::Vector2i lastSeen = belly(2);

@@ -98,15 +98,15 @@ struct PlanetStyle {
     Colour rim = palette::rimLight;    // bounce light on the shadow side
     double shadowStrength = 0.45;      // how dark the night side gets
 };
-// A lit sphere (shade, noise, night side, rim, highlight, outline) filling the circle (cx, cy, r).
+// A lit sphere (shade, noise, night side, rim, highlight, outline) filling the circle (cx, cy, r); no path left.
 void planetBody(cairo_t* cr, double cx, double cy, double r, const PlanetStyle& style);
 // An eyeball of radius r: shaded white, iris and pupil shifted towards (lookX, lookY) in -1..1,
 // lid shadow, catch lights, outline. Leaves no path.
 void eyeball(cairo_t* cr, double cx, double cy, double r, double lookX, double lookY,
              const Ramp& iris = palette::irisRamp);
-// A glowing dot star.
+// A glowing dot star; no path left.
 void starDot(cairo_t* cr, double x, double y, double r, Colour c, double glowRadius = 0);
-// A four-pointed sparkle of radius r.
+// A four-pointed sparkle of radius r; no path left.
 void sparkle(cairo_t* cr, double x, double y, double r, Colour c);
 
 // --- text (DejaVu, loaded by path; no system font lookup) -----------------------------------

@@ -26,7 +26,7 @@ constexpr FrameBox kMouth{111, 355, 290, 150};
 constexpr FrameBox kEyes{112, 227, 288, 100};
 constexpr FrameBox kOrb{216, 427, 80, 80};
 constexpr int kRabbitW = 34;
-constexpr int kRabbitH = 36;
+constexpr int kRabbitH = 40;
 
 constexpr double kMidX = 256; // the face is symmetric about this column
 
@@ -520,11 +520,11 @@ Canvas paintRabbit(bool hopping)
 {
     Canvas frame(kRabbitW, kRabbitH);
     cairo_t* cr = frame.cr();
-    // Drawn on a 30 x 32 grid and scaled up to the frame.
-    constexpr double w = 30, h = 32;
-    cairo_scale(cr, kRabbitW / w, kRabbitH / h);
+    // Drawn on a grid 30 wide, scaled evenly up to the frame.
+    constexpr double w = 30, scale = kRabbitW / w, h = kRabbitH / scale;
+    cairo_scale(cr, scale, scale);
     const double cx = w / 2;
-    const double lift = hopping ? 4 : 0;
+    const double lift = hopping ? 3 : 0;
 
     // Shadow on the ground, smaller while airborne.
     paint::ellipsePath(cr, cx + 1, h - 3.2, hopping ? 7 : 10, hopping ? 1.8 : 2.4);
@@ -532,15 +532,16 @@ Canvas paintRabbit(bool hopping)
     cairo_new_path(cr);
 
     const double bodyY = h - 10.5 - lift;
-    const double headY = bodyY - 9 - (hopping ? 1 : 0);
-    const double earSpread = hopping ? 0.42 : 0.16;
-    const double earLength = hopping ? 6.5 : 7;
+    const double headY = bodyY - 9 - (hopping ? 0.5 : 0);
+    // Mid-hop the ears lie back, so from the front they look shorter and further apart.
+    const double earSpread = hopping ? 0.3 : 0.16;
+    const double earLength = hopping ? 5.5 : 6.5;
 
     // Ears behind the head.
     for (int side = 0; side < 2; ++side) {
         const double s = side ? 1 : -1;
         cairo_save(cr);
-        cairo_translate(cr, cx + s * 3.2, headY - 3);
+        cairo_translate(cr, cx + s * 3.2, headY - 2);
         cairo_rotate(cr, s * earSpread);
         paint::ellipsePath(cr, 0, -earLength + 1, 2.9, earLength);
         paint::fillShaded(cr, kRabbitRamp);

@@ -532,11 +532,11 @@ Canvas planetBody()
     basaltColumn(cr, kLeftLedge.cx, kLeftLedge.topY - 3, 30, 236, 6);
 
     paint::PlanetStyle style;
-    style.ramp = {pal::rock.mix(pal::lavaDeep, 0.3), pal::rockDark.mix(pal::basalt, 0.45), pal::basalt.darker(0.45)};
-    style.surface.low = pal::basalt.darker(0.35).alpha(0.7);
-    style.surface.high = pal::rockDark.lighter(0.1).alpha(0.15);
-    style.surface.scale = 0.028;
-    style.surface.contrast = 2.6;
+    style.ramp = {pal::rock.mix(pal::lavaDeep, 0.35), pal::rockDark.mix(pal::basalt, 0.3), pal::basalt.darker(0.5)};
+    style.surface.low = pal::basalt.darker(0.4).alpha(0.75);
+    style.surface.high = pal::rock.alpha(0.18);
+    style.surface.scale = 0.026;
+    style.surface.contrast = 3.2;
     style.surface.seed = 31;
     style.atmosphere = pal::lava.alpha(0.45);
     style.rim = pal::lava.mix(pal::lavaHot, 0.3);
@@ -594,14 +594,22 @@ Canvas pool(double fill, int phase, bool full)
     paint::ellipsePath(cr, kCraterCx, cy, rx, ry);
     paint::glow(cr, full ? 9 : 6, pal::lava.alpha(full ? 0.75 + 0.1 * (phase % 2) : 0.55));
     paint::fillShaded(cr, {pal::lavaHot, pal::lava, pal::lavaDeep});
-    // Drifting dark crust plates.
+    // Dark crust plates; the full pool's plates drift a little further every frame.
     paint::NoiseStyle crust;
     crust.low = pal::lavaDeep.darker(0.35).alpha(0.75);
     crust.high = pal::lavaHot.alpha(0.0);
     crust.scale = 0.045;
     crust.contrast = 2.6;
-    crust.seed = 90 + phase;
+    crust.seed = 90;
+    const double drift = full ? phase * 5.0 : 0.0;
+    cairo_save(cr);
+    cairo_translate(cr, drift, drift * 0.3);
+    cairo_new_path(cr);
+    paint::ellipsePath(cr, kCraterCx - drift, cy - drift * 0.3, rx, ry);
     paint::noiseFill(cr, crust);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    paint::ellipsePath(cr, kCraterCx, cy, rx, ry);
     paint::edgeHighlight(cr, pal::lavaHot.alpha(0.8), 3);
     paint::outline(cr, pal::lavaDeep.darker(0.3), 2.0);
     // Bubbles: each grows over the frames and pops, so the full pool seethes.

@@ -506,7 +506,8 @@ Canvas drawLight(bool on)
     const Colour lit = hex(0x9dff7a);
     if (on) {
         cairo_pattern_t* halo = cairo_pattern_create_radial(cx, domeY, domeR * 0.5, cx, domeY, lightWidth / 2.0);
-        cairo_pattern_add_color_stop_rgba(halo, 0, lit.r, lit.g, lit.b, 0.6);
+        cairo_pattern_add_color_stop_rgba(halo, 0, lit.r, lit.g, lit.b, 0.85);
+        cairo_pattern_add_color_stop_rgba(halo, 0.55, lit.r, lit.g, lit.b, 0.3);
         cairo_pattern_add_color_stop_rgba(halo, 1, lit.r, lit.g, lit.b, 0);
         cairo_set_source(cr, halo);
         cairo_paint(cr);

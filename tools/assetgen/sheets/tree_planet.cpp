@@ -122,10 +122,19 @@ struct Puff {
 // silhouette, then a lit cap on every puff so the clumps read.
 void crownLayer(cairo_t* cr, const std::vector<Puff>& puffs, const Ramp& ramp, int seed, bool shadow)
 {
+    // Each puff is a leafy clump: a body ringed by small lobes, so its edge reads as foliage.
     const auto unionPath = [&](double grow) {
         cairo_new_path(cr);
-        for (const Puff& p : puffs)
-            paint::ellipsePath(cr, p.x, p.y, p.r + grow, p.r + grow);
+        for (const Puff& p : puffs) {
+            paint::ellipsePath(cr, p.x, p.y, p.r * 0.78 + grow, p.r * 0.78 + grow);
+            const int lobes = std::max(7, static_cast<int>(p.r / 5.5));
+            const double turn = std::fmod(p.x * 0.37 + p.y * 0.11, 1.0) * kPi;
+            for (int i = 0; i < lobes; ++i) {
+                const double a = turn + 2 * kPi * i / lobes;
+                paint::ellipsePath(cr, p.x + std::cos(a) * p.r * 0.7, p.y + std::sin(a) * p.r * 0.7,
+                                   p.r * 0.3 + grow, p.r * 0.3 + grow);
+            }
+        }
     };
     if (shadow) {
         unionPath(0);
@@ -304,9 +313,10 @@ Canvas planetBody()
     Canvas canvas = placedCanvas(kBodyW, kBodyH, kBodyX, kBodyY);
     cairo_t* cr = canvas.cr();
     paint::PlanetStyle style;
-    style.ramp = {pal::mossLight, pal::moss.mix(pal::oceanDark, 0.12), pal::mossDark.mix(pal::oceanDark, 0.3)};
-    style.surface.low = pal::mossDark.alpha(0.35);
+    style.ramp = {pal::mossLight, pal::moss.mix(pal::oceanDark, 0.15), pal::mossDark.mix(pal::oceanDark, 0.4)};
+    style.surface.low = pal::mossDark.alpha(0.45);
     style.surface.high = pal::mossLight.alpha(0.3);
+    style.surface.contrast = 2.0;
     style.surface.scale = 0.035;
     style.surface.seed = 9;
     paint::planetBody(cr, kSphereCx, kSphereCy, kSphereR, style);

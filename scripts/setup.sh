@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Shared set-up for play.sh, test.sh and sanitize.sh: checks the Debian packages
+# (installing the missing ones when run as root), then configures a build folder.
+# Source it; it defines `lumivor_setup <build folder> [cmake options...]`.
+
+LUMIVOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+LUMIVOR_PACKAGES=(
+    g++ cmake pkg-config
+    libsfml-dev picojson-dev libcairo2-dev libstb-dev fonts-dejavu-core
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth libgl1-mesa-dri xdotool imagemagick
+)
+
+lumivor_missing_packages() {
+    local package
+    for package in "${LUMIVOR_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || echo "$package"
+    done
+}
+
+lumivor_install_packages() {
+    local missing
+    missing=$(lumivor_missing_packages | tr '\n' ' ')
+    missing=${missing% }
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing Debian packages: $missing"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -q || return 1
+        # shellcheck disable=SC2086
+        apt-get install -y -q --no-install-recommends $missing || return 1
+    else
+        echo "Some Debian packages are missing. As root, run:" >&2
+        echo "apt-get install $missing" >&2
+        return 1
+    fi
+}
+
+lumivor_jobs() {
+    nproc 2>/dev/null || echo 2
+}
+
+# lumivor_setup <build folder> [extra cmake options]
+lumivor_setup() {
+    local build=$1
+    shift
+    lumivor_install_packages || exit 1
+    cmake -S "$LUMIVOR_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || exit 1
+}
+
+# Xvfb must not reset when a test process drops its last connection: a reset while the
+# next test connects makes that test fail to open the display.
+LUMIVOR_XVFB_ARGS="-screen 0 1280x1024x24 -noreset"
