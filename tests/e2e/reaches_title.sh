@@ -30,7 +30,7 @@ check_program() {
     # The window appears within a few seconds.
     local wid=""
     for _ in $(seq 1 100); do
-        wid=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
+        wid=$(xdotool search --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
         kill -0 "$pid" 2>/dev/null || fail "$name exited before opening its window"
         sleep 0.1
     done

@@ -29,9 +29,50 @@ class Oscillator final {
 public:
     explicit Oscillator(Wave wave, double phase = 0.0) : wave_(wave), phase_(phase) {}
     // One sample at `hz`, in [-1, 1]; the frequency may change every sample (slides, vibrato).
-    float next(double hz);
+    float next(double hz)
+    {
+        const double dt = std::clamp(hz / kSampleRate, 0.0, 0.49);
+        const double t = phase_;
+        double value = 0.0;
+        switch (wave_) {
+        case Wave::Sine:
+            value = std::sin(kTwoPi * t);
+            break;
+        case Wave::Triangle:
+            value = t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t;
+            break;
+        case Wave::Saw:
+            value = 2.0 * t - 1.0 - polyBlep(t, dt);
+            break;
+        case Wave::Square: {
+            double shifted = t + 0.5;
+            if (shifted >= 1.0)
+                shifted -= 1.0;
+            value = (t < 0.5 ? 1.0 : -1.0) + polyBlep(t, dt) - polyBlep(shifted, dt);
+            break;
+        }
+        }
+        phase_ += dt;
+        if (phase_ >= 1.0)
+            phase_ -= 1.0;
+        return float(value);
+    }
 
 private:
+    // Residual that removes the aliasing step of a discontinuity crossing this sample.
+    static double polyBlep(double t, double dt)
+    {
+        if (t < dt) {
+            t /= dt;
+            return t + t - t * t - 1.0;
+        }
+        if (t > 1.0 - dt) {
+            t = (t - 1.0) / dt;
+            return t * t + t + t + 1.0;
+        }
+        return 0.0;
+    }
+
     Wave wave_;
     double phase_;
 };
