@@ -9,7 +9,7 @@ LUMIVOR_PACKAGES=(
     g++ cmake pkg-config
     libsfml-dev picojson-dev libcairo2-dev libstb-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth libgl1-mesa-dri xdotool imagemagick
+    xvfb xauth libgl1-mesa-dri xdotool imagemagick sox
 )
 
 lumivor_missing_packages() {

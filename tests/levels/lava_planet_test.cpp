@@ -541,6 +541,21 @@ TEST_F(LavaPlanet, OrbIsAlwaysTheLavaOrbAtItsPlaceAndTakingItChangesNoPicture)
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(LavaPlanet, ClickRectOutlinesFollowTheDebugSwitch)
+{
+    const sf::Image plain = renderScene(level);
+    showClickRects = true;
+    const sf::Image outlined = renderScene(level);
+    showClickRects = false;
+    for (int i = 0; i < 4; ++i) {
+        // The outline runs just outside the rectangle's top edge, white over whatever is there.
+        const sf::IntRect r = level.getGargoyle(i).hitRect;
+        const sf::Vector2i above(r.left + r.width / 4, r.top - 1);
+        EXPECT_EQ(pixelAt(outlined, above.x, above.y), sf::Color::White) << "gargoyle " << i;
+        EXPECT_NE(pixelAt(plain, above.x, above.y), sf::Color::White) << "gargoyle " << i;
+    }
+}
+
 TEST_F(LavaPlanet, WithoutItsTextureThePlanetDrawsNothingButStillPlays)
 {
     Level3 blind;

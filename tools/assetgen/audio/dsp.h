@@ -17,8 +17,6 @@ using Samples = std::vector<float>;
 
 [[nodiscard]] inline double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 [[nodiscard]] inline int toSamples(double seconds) { return int(std::lround(seconds * kSampleRate)); }
-[[nodiscard]] inline double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
-[[nodiscard]] inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
 // Exponential glide from a to b (both > 0) as t runs 0..1: pitch slides sound even this way.
 [[nodiscard]] inline double glide(double a, double b, double t) { return a * std::pow(b / a, t); }
 

@@ -1,11 +1,10 @@
 // The finale: every part of the band together, over a brighter turn of the same key.
+#include "audio/job_timer.h"
 #include "audio/music_tracks.h"
 #include "audio/sound_file.h"
 #include "registry.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace assetgen::audio {
 
@@ -68,15 +67,14 @@ Stereo finalTune()
 ASSETGEN_JOB(music_final)
 {
     using namespace assetgen::audio;
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
+    const JobTimer timer("music_final");
     Stereo tune = finalTune();
     // It follows the full four-layer mix, so it is pushed to sit about as loud.
     finishLoop(tune, 0.89f, 1.4f);
     writeOgg(out.assets / "level5.ogg", tune);
     const Level level = levelOf(tune);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    std::printf("assetgen: music_final %.2f s at %d bpm, rms %.3f, in %.2f s (cpu %.2f s)\n", double(kTempo.at(kBars)) / kSampleRate,
-                kTempo.bpm, level.rms, seconds, cpu);
+    char what[96];
+    std::snprintf(what, sizeof what, "%s, %.2f s at %d bpm, rms %.3f", "level5.ogg", double(kTempo.at(kBars)) / kSampleRate,
+                  kTempo.bpm, level.rms);
+    timer.report(what);
 }

@@ -1,11 +1,10 @@
 // The title tune: slow bells over pads, no drums; it loops under the title and the credits.
+#include "audio/job_timer.h"
 #include "audio/music_tracks.h"
 #include "audio/sound_file.h"
 #include "registry.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace assetgen::audio {
 
@@ -53,14 +52,13 @@ Stereo introTune()
 ASSETGEN_JOB(music_intro)
 {
     using namespace assetgen::audio;
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
+    const JobTimer timer("music_intro");
     Stereo tune = introTune();
     finishLoop(tune, 0.89f, 1.1f);
     writeOgg(out.assets / "intro.ogg", tune);
     const Level level = levelOf(tune);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    std::printf("assetgen: music_intro %.2f s at %d bpm, rms %.3f, in %.2f s (cpu %.2f s)\n", double(kTempo.at(kBars)) / kSampleRate,
-                kTempo.bpm, level.rms, seconds, cpu);
+    char what[96];
+    std::snprintf(what, sizeof what, "%s, %.2f s at %d bpm, rms %.3f", "intro.ogg", double(kTempo.at(kBars)) / kSampleRate,
+                  kTempo.bpm, level.rms);
+    timer.report(what);
 }

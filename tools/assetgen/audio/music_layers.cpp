@@ -1,11 +1,12 @@
 // The four play layers: one tempo, one length, started together and faded in one by one.
+#include "audio/job_timer.h"
 #include "audio/music_tracks.h"
 #include "audio/sound_file.h"
 #include "registry.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <string>
 
 namespace assetgen::audio {
 
@@ -113,8 +114,7 @@ Stereo kickSnareLayer()
 ASSETGEN_JOB(music_layers)
 {
     using namespace assetgen::audio;
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
+    const JobTimer timer("music_layers");
     struct Layer {
         const char* file;
         Stereo sound;
@@ -128,14 +128,16 @@ ASSETGEN_JOB(music_layers)
     float loudest = 0.0f;
     for (const Layer& layer : layers)
         loudest = std::max(loudest, peakOf(layer.sound));
+    std::string rms;
     for (Layer& layer : layers) {
         scale(layer.sound, kLoudestPeak / loudest);
-        const Level level = levelOf(layer.sound);
-        std::printf("  %s peak %.3f rms %.4f\n", layer.file, level.peak, level.rms);
+        char level[32];
+        std::snprintf(level, sizeof level, " %s %.3f", layer.file, levelOf(layer.sound).rms);
+        rms += level;
         writeOgg(out.assets / layer.file, layer.sound);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    std::printf("assetgen: music_layers 4 files of %.2f s at %d bpm in %.2f s (cpu %.2f s)\n",
-                double(kTempo.at(kBars)) / kSampleRate, kTempo.bpm, seconds, cpu);
+    char what[64];
+    std::snprintf(what, sizeof what, "4 layers of %.2f s at %d bpm, rms", double(kTempo.at(kBars)) / kSampleRate,
+                  kTempo.bpm);
+    timer.report(what + rms);
 }

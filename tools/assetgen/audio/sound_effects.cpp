@@ -1,11 +1,10 @@
 // Writes the fourteen sound effects.
 #include "audio/effects.h"
+#include "audio/job_timer.h"
 #include "audio/sound_file.h"
 #include "registry.h"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
+#include <string>
 
 namespace assetgen::audio {
 
@@ -16,9 +15,9 @@ struct Effect {
     float peak; // loudest sample, as a share of full scale
 };
 
-// The splash chime plays at double volume, so it is made half as loud; the hum is a quiet bed.
+// The splash asks for double volume (OpenAL Soft caps it at normal), so its chime stays moderate.
 constexpr Effect kEffects[] = {
-    {"tamsiel.wav", splashChime, 0.4f},
+    {"tamsiel.wav", splashChime, 0.5f},
     {"test.wav", growthFanfare, 0.7f},
     {"01-mushroom.wav", mushroomPop, 0.7f},
     {"02-planetorb-soulretract.wav", orbRelease, 0.7f},
@@ -42,8 +41,7 @@ constexpr float kHumPeak = 0.7f;
 ASSETGEN_JOB(sound_effects)
 {
     using namespace assetgen::audio;
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
+    const JobTimer timer("sound_effects");
     for (const Effect& effect : kEffects) {
         Samples s = effect.make();
         // A breath of silence first, so the fade-in never blunts an effect's opening transient.
@@ -56,7 +54,5 @@ ASSETGEN_JOB(sound_effects)
     Samples hum = machineHum();
     normalize(hum, kHumPeak);
     writeWav(out.assets / kHumFile, hum);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    std::printf("assetgen: sound_effects %zu files in %.2f s (cpu %.2f s)\n", std::size(kEffects) + 1, seconds, cpu);
+    timer.report(std::to_string(std::size(kEffects) + 1) + " files");
 }

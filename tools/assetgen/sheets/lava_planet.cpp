@@ -19,7 +19,6 @@ namespace assetgen {
 namespace {
 
 namespace pal = palette;
-using paint::Box;
 
 constexpr double kPi = 3.14159265358979323846;
 
