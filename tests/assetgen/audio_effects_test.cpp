@@ -2,8 +2,6 @@
 #include "audio_signal.h"
 #include "generated_pack.h"
 
-#include <SFML/Audio/SoundBuffer.hpp>
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -42,16 +40,15 @@ std::vector<std::string> oneShots()
 
 } // namespace
 
-TEST_P(Effect, LoadsAt44100HzAndLastsBetweenAFiftiethAndOneAndAHalfSeconds)
+TEST_P(Effect, Is44100HzAndLastsBetweenAFiftiethAndOneAndAHalfSeconds)
 {
-    sf::SoundBuffer buffer;
-    ASSERT_TRUE(buffer.loadFromFile((packtest::packDir() / GetParam()).string()));
-    EXPECT_EQ(buffer.getSampleRate(), 44100u);
-    EXPECT_GE(buffer.getChannelCount(), 1u);
-    EXPECT_LE(buffer.getChannelCount(), 2u);
-    const float seconds = buffer.getDuration().asSeconds();
-    EXPECT_GE(seconds, 0.05f);
-    EXPECT_LE(seconds, 1.5f);
+    const Decoded sound = decode(packtest::packDir() / GetParam());
+    ASSERT_TRUE(sound.opened);
+    EXPECT_EQ(sound.sampleRate, 44100u);
+    EXPECT_GE(sound.channels, 1u);
+    EXPECT_LE(sound.channels, 2u);
+    EXPECT_GE(sound.seconds(), 0.05);
+    EXPECT_LE(sound.seconds(), 1.5);
 }
 
 TEST_P(Effect, IsClearlyAudibleWithoutClipping)

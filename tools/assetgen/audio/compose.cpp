@@ -42,18 +42,15 @@ void padChords(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, const S
 }
 
 void bassLine(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, View<BassHit> bar, const Send& send,
-              const BassHit* lastBar, std::size_t lastBarCount)
+              std::optional<View<BassHit>> lastBar)
 {
     int finalBar = 0;
     for (const ChordSpan& span : chords)
         finalBar = std::max(finalBar, span.bar + span.bars - 1);
     for (const ChordSpan& span : chords)
         for (int b = span.bar; b < span.bar + span.bars; ++b) {
-            const bool last = b == finalBar && lastBar != nullptr;
-            const BassHit* hits = last ? lastBar : bar.begin();
-            const std::size_t count = last ? lastBarCount : bar.count;
-            for (std::size_t h = 0; h < count; ++h) {
-                const BassHit& hit = hits[h];
+            const View<BassHit> hits = b == finalBar && lastBar ? *lastBar : bar;
+            for (const BassHit& hit : hits) {
                 const double gate = hit.steps * tempo.stepSeconds() * 0.9;
                 mix.add(bass(Note{midiToHz(span.chord.root + hit.interval), gate, hit.velocity}), tempo.at(b, hit.step), send);
             }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace assetgen::audio {
@@ -57,7 +58,7 @@ void padChords(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, const S
                std::uint64_t seed);
 // The one-bar bass pattern on every bar of every chord; `lastBar`, if given, replaces it in the final bar.
 void bassLine(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, View<BassHit> bar, const Send& send,
-              const BassHit* lastBar = nullptr, std::size_t lastBarCount = 0);
+              std::optional<View<BassHit>> lastBar = std::nullopt);
 // Arpeggio over every chord: in `patterns` (one per bar, used in turn) '0'..'3' pick a chord
 // tone, '4' is the lowest tone an octave up; `octave` shifts everything.
 void arpeggio(LoopMix& mix, const Tempo& tempo, View<ChordSpan> chords, View<std::string_view> patterns, Voice voice,

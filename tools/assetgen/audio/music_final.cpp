@@ -40,7 +40,7 @@ Stereo finalTune()
     LoopMix mix(kTempo.at(kBars));
     padChords(mix, kTempo, kChords, Send{0.08f, 0.0f, 0.6f, 0.0f}, 0.8, 0xf1a);
     chordHits(mix, kTempo, kChords, "X.....x...x.....", Voice::Keys, Send{0.1f, 0.0f, 0.3f, 0.1f}, 0.7, 0xf1b);
-    bassLine(mix, kTempo, kChords, kBassBar, Send{0.5f, 0.0f, 0.05f, 0.0f}, kBassTurn, std::size(kBassTurn));
+    bassLine(mix, kTempo, kChords, kBassBar, Send{0.5f, 0.0f, 0.05f, 0.0f}, View<BassHit>(kBassTurn));
     arpeggio(mix, kTempo, kChords, kArps, Voice::Pluck, 0, Send{0.18f, 0.15f, 0.3f, 0.35f}, 0.8, 0xf1c);
     melody(mix, kTempo, kTheme, Voice::Lead, 0, Send{0.24f, -0.05f, 0.4f, 0.3f}, 0.85);
     melody(mix, kTempo, kTheme, Voice::Bell, 1, Send{0.07f, 0.2f, 0.5f, 0.3f}, 0.7);

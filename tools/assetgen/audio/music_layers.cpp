@@ -51,7 +51,7 @@ const SpaceSettings kSpace{ReverbSettings{0.82, 0.5, 1.0, 0.025},
 Stereo bassLayer()
 {
     LoopMix mix(kTempo.at(kBars));
-    bassLine(mix, kTempo, kChords, kBassBar, Send{0.55f, 0.0f, 0.05f, 0.0f}, kBassTurn, std::size(kBassTurn));
+    bassLine(mix, kTempo, kChords, kBassBar, Send{0.55f, 0.0f, 0.05f, 0.0f}, View<BassHit>(kBassTurn));
     padChords(mix, kTempo, kChords, Send{0.1f, 0.0f, 0.6f, 0.0f}, 0.8, 0x9ad);
     return mix.render(kSpace);
 }
