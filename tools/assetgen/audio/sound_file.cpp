@@ -2,6 +2,10 @@
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 
+#include <cstdlib>
+#include <functional>
+#include <string>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -104,8 +108,9 @@ void writeWav(const std::filesystem::path& path, const Samples& mono)
 
 void writeOgg(const std::filesystem::path& path, const Stereo& stereo)
 {
-    // SFML takes each Ogg stream's serial number from std::rand(); nothing in the generator calls
-    // rand, so the serials, and with them the bytes, repeat from run to run.
+    // SFML takes the Ogg stream's serial number from std::rand(): pin it per file so the bytes
+    // repeat whatever ran before.
+    std::srand(unsigned(std::hash<std::string>{}(path.filename().string()) & 0x7fffffffu));
     std::vector<sf::Int16> pcm(2 * stereo.frames());
     for (std::size_t i = 0; i < stereo.frames(); ++i) {
         pcm[2 * i] = toPcm(stereo.left[i]);
