@@ -21,6 +21,7 @@ export ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$LUMIVOR_ROOT/scripts/lsan.supp}
-export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:suppressions=$LUMIVOR_ROOT/scripts/tsan.supp}
+# The lock-order checker trips over Mesa's many locks (and aborts inside itself); races are what we check.
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:detect_deadlocks=0:suppressions=$LUMIVOR_ROOT/scripts/tsan.supp}
 xvfb-run -a -s "$LUMIVOR_XVFB_ARGS" \
     ctest --output-on-failure -LE e2e -j "$(lumivor_jobs)" "$@"

@@ -101,9 +101,9 @@ play_program() {
     local layers_at escape_at
 
     # The title shows five seconds after the splash.
-    sleep 6
-    sleep 1.5
+    sleep 5.6
     shot title
+    sleep 0.6
     click 400 470
 
     # The Gaia planet: open its three eyes where they are drawn.
@@ -126,7 +126,7 @@ play_program() {
 
     # The mushroom planet: listen to the first layer, then skip.
     wait_log "entering play state" 4 2
-    sleep 2
+    sleep 1.5
     shot mushroom
     key s
     wait_log "Level completed!" 4 2
@@ -154,16 +154,16 @@ play_program() {
 
     # The tree planet: listen to the final track, then skip.
     wait_log "entering play state" 5 6
-    sleep 2
+    sleep 1.5
     shot tree
     key s
     wait_log "entering end state" 6
     sleep 4
     shot end
 
-    # Fifteen seconds of gathering, then the credits rise for six.
+    # Fifteen seconds of gathering, then the credits rise.
     sleep 11.5
-    sleep 7
+    sleep 4.5
     shot credits
     escape_at=$(since_start)
     key Escape
@@ -220,8 +220,8 @@ play_program() {
         END {
             jingle = -1
             for (i = 0; i <= last && jingle < 0; i++) if (rms[i] >= quiet) jingle = i
-            # The title: from 3.5 s to 6 s after the jingle began.
-            for (i = jingle + 14; i < jingle + 24; i++) { title += rms[i]; n++ }
+            # The title: from 3.5 s to 5.5 s after the jingle began.
+            for (i = jingle + 14; i < jingle + 22; i++) { title += rms[i]; n++ }
             title /= n
             # Sound runs, bridging gaps of up to 0.75 s (rests in the music).
             run = 0; gap = 0; longest = 0
