@@ -50,15 +50,17 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
     // The version of the library we really run, not the one the game was first written for.
     std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n" << std::flush;
 
-    frontEndState = Loading;
-    loaderThread.launch();
-
+    // Opened before the loader starts: SFML's error stream is not safe to share between
+    // threads, and both a missing tune and a missing asset are reported on it.
     if (flavour.musicEnabled) {
         introMusic = std::make_unique<sf::Music>();
         introOpened = introMusic->openFromFile(std::string("assets/") + introFile);
         introMusic->setVolume(introVolume);
         introMusic->setLoop(true);
     }
+
+    frontEndState = Loading;
+    loaderThread.launch();
 }
 
 FrontEnd::~FrontEnd() = default;

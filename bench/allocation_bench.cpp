@@ -1,8 +1,5 @@
 #include "bench_rig.h"
 
-#include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/Sprite.hpp>
-
 namespace {
 
 struct Scenario {
@@ -19,24 +16,6 @@ constexpr Scenario scenarios[] = {
 
 constexpr int framesCounted = 300;
 
-// What the graphics library allocates by itself for the clears one game frame makes: the
-// window's and the planet texture's (SFML allocates inside RenderTarget::clear).
-double libraryClearAllocationsPerFrame()
-{
-    sf::RenderWindow& window = benchWindow();
-    static sf::RenderTexture texture;
-    if (texture.getSize().x == 0 && !texture.create(512, 512))
-        return -1.0;
-    startCountingAllocations();
-    for (int i = 0; i < framesCounted; ++i) {
-        window.clear(sf::Color::Black);
-        texture.clear(sf::Color::Transparent);
-        texture.display();
-        window.display();
-    }
-    return static_cast<double>(stopCountingAllocations()) / framesCounted;
-}
-
 void allocationsPerFrame(benchmark::State& state, const Scenario& scenario)
 {
     ScopedManualTime time;
@@ -46,27 +25,30 @@ void allocationsPerFrame(benchmark::State& state, const Scenario& scenario)
         return;
     }
     sf::RenderWindow& window = benchWindow();
-    std::uint64_t inUpdate = 0;
-    std::uint64_t inDraw = 0;
+    AllocationCount inUpdate;
+    AllocationCount inDraw;
     int frames = 0;
     for (auto _ : state) {
         for (int i = 0; i < framesCounted && theGame->currentState() == scenario.state; ++i, ++frames) {
             time.advanceSeconds(scenario.state == StateTransition ? 0.f : frameStep);
             startCountingAllocations();
             theGame->update(window, frameStep);
-            inUpdate += stopCountingAllocations();
+            const AllocationCount update = stopCountingAllocations();
             startCountingAllocations();
             theGame->draw(window);
-            inDraw += stopCountingAllocations();
+            const AllocationCount draw = stopCountingAllocations();
             window.display();
+            inUpdate.game += update.game;
+            inUpdate.library += update.library;
+            inDraw.game += draw.game;
+            inDraw.library += draw.library;
         }
     }
-    const double library = libraryClearAllocationsPerFrame();
-    const double drawPerFrame = static_cast<double>(inDraw) / frames;
-    state.counters["update_allocs_per_frame"] = static_cast<double>(inUpdate) / frames;
-    state.counters["draw_allocs_per_frame"] = drawPerFrame;
-    state.counters["library_clear_allocs_per_frame"] = library;
-    state.counters["game_own_allocs_per_frame"] = static_cast<double>(inUpdate) / frames + drawPerFrame - library;
+    const auto perFrame = [frames](std::uint64_t count) { return static_cast<double>(count) / frames; };
+    state.counters["game_allocs_per_frame_update"] = perFrame(inUpdate.game);
+    state.counters["game_allocs_per_frame_draw"] = perFrame(inDraw.game);
+    state.counters["library_allocs_per_frame"] = perFrame(inUpdate.library + inDraw.library);
+    state.counters["frames"] = frames;
 }
 
 } // namespace

@@ -6,19 +6,56 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <new>
 #include <string>
 
 namespace {
 
 thread_local bool countingAllocations = false;
-thread_local std::uint64_t allocations = 0;
+thread_local bool attributing = false;
+thread_local AllocationCount allocations;
+
+// Which code asked for memory: walking up the stack, the first frame in either this program
+// (the game, its scenes, this benchmark) or the graphics/audio library decides.
+void countAllocation()
+{
+    if (!countingAllocations || attributing)
+        return;
+    attributing = true;
+    static const char* const ownImage = [] {
+        Dl_info info{};
+        dladdr(reinterpret_cast<void*>(&startCountingAllocations), &info);
+        return info.dli_fname;
+    }();
+    void* frames[48];
+    const int depth = backtrace(frames, 48);
+    bool decided = false;
+    for (int i = 1; i < depth && !decided; ++i) {
+        Dl_info info{};
+        if (dladdr(frames[i], &info) == 0 || info.dli_fname == nullptr)
+            continue;
+        if (std::strcmp(info.dli_fname, ownImage) == 0) {
+            ++allocations.game;
+            decided = true;
+        } else if (std::strstr(info.dli_fname, "libsfml") != nullptr || std::strstr(info.dli_fname, "libopenal") != nullptr ||
+                   std::strstr(info.dli_fname, "libGL") != nullptr || std::strstr(info.dli_fname, "libX") != nullptr) {
+            ++allocations.library;
+            decided = true;
+        }
+    }
+    if (!decided)
+        ++allocations.library;
+    attributing = false;
+}
 
 void* allocate(std::size_t size)
 {
-    if (countingAllocations)
-        ++allocations;
+    countAllocation();
     if (void* memory = std::malloc(size == 0 ? 1 : size))
         return memory;
     throw std::bad_alloc();
@@ -26,8 +63,7 @@ void* allocate(std::size_t size)
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment)
 {
-    if (countingAllocations)
-        ++allocations;
+    countAllocation();
     const auto align = static_cast<std::size_t>(alignment);
     const std::size_t rounded = (size + align - 1) / align * align;
     if (void* memory = std::aligned_alloc(align, rounded == 0 ? align : rounded))
@@ -53,22 +89,37 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { s
 
 void startCountingAllocations()
 {
-    allocations = 0;
+    // The first backtrace loads its unwinder; do that before anything is counted.
+    static const bool primed = [] {
+        void* frames[4];
+        return backtrace(frames, 4) > 0;
+    }();
+    (void)primed;
+    allocations = {};
     countingAllocations = true;
 }
 
-std::uint64_t stopCountingAllocations()
+AllocationCount stopCountingAllocations()
 {
     countingAllocations = false;
     return allocations;
 }
 
-sf::RenderWindow& benchWindow()
+sf::RenderWindow& benchWindow(const BuildFlavour& flavour)
 {
-    static sf::RenderWindow window(sf::VideoMode(800, 600, 32), "Lumivor bench", sf::Style::Titlebar | sf::Style::Close,
-                                   sf::ContextSettings(0, 0, fullBuild.antialiasingLevel, 2, 0));
-    window.setFramerateLimit(0);
-    return window;
+    static sf::RenderWindow antialiased(sf::VideoMode(800, 600, 32), "Lumivor bench",
+                                        sf::Style::Titlebar | sf::Style::Close,
+                                        sf::ContextSettings(0, 0, fullBuild.antialiasingLevel, 2, 0));
+    if (flavour.antialiasingLevel == 0) {
+        static sf::RenderWindow plain(sf::VideoMode(800, 600, 32), "Lumivor bench (quiet)",
+                                      sf::Style::Titlebar | sf::Style::Close, sf::ContextSettings(0, 0, 0, 2, 0));
+        plain.setFramerateLimit(0);
+        plain.setActive(true);
+        return plain;
+    }
+    antialiased.setFramerateLimit(0);
+    antialiased.setActive(true);
+    return antialiased;
 }
 
 void loadPack()
@@ -93,10 +144,10 @@ double FrameSamples::percentile(double p) const
     return sorted[std::min(sorted.size() - 1, rank == 0 ? 0 : rank - 1)];
 }
 
-void playTo(ScopedManualTime& time, int level, GameState target)
+void playTo(ScopedManualTime& time, int level, GameState target, const BuildFlavour& flavour)
 {
     loadPack();
-    startGame(fullBuild);
+    startGame(flavour);
     sf::Event skip{};
     skip.type = sf::Event::KeyPressed;
     skip.key.code = sf::Keyboard::S;
@@ -110,7 +161,7 @@ void playTo(ScopedManualTime& time, int level, GameState target)
         if (theGame->currentState() == StateCutscene)
             theGame->handleEvent(release);
         time.advanceSeconds(frameStep);
-        theGame->update(benchWindow(), frameStep);
+        theGame->update(benchWindow(flavour), frameStep);
     }
 }
 

@@ -14,13 +14,19 @@
 inline constexpr double frameBudgetMs = 1000.0 / 60.0;
 inline constexpr float frameStep = 1.f / 60.f;
 
-// Counts heap allocations made by the calling thread between start and stop; other threads
-// (the audio library's streaming, the loader) are not counted.
+// Heap allocations made by the calling thread between start and stop, split by who asked:
+// the program's own code, or the graphics and audio libraries (SFML, GL, X, OpenAL).
+// Other threads (audio streaming, the loader) are not counted.
+struct AllocationCount {
+    std::uint64_t game = 0;
+    std::uint64_t library = 0;
+};
 void startCountingAllocations();
-[[nodiscard]] std::uint64_t stopCountingAllocations();
+[[nodiscard]] AllocationCount stopCountingAllocations();
 
-// The one window the frame benchmarks draw into, frame limiter off.
-[[nodiscard]] sf::RenderWindow& benchWindow();
+// The window the frame benchmarks draw into, as each program asks for it (antialiased or
+// not), frame limiter off; made the current context.
+[[nodiscard]] sf::RenderWindow& benchWindow(const BuildFlavour& flavour = fullBuild);
 
 // Loads the generated pack into the asset store (working directory: the build folder).
 void loadPack();
@@ -36,9 +42,9 @@ private:
     std::vector<double> samples_;
 };
 
-// A fresh game of the full build on virtual time, taken to roster entry `level` in `target`
-// by skipping planets with S and clicking through the bubbles; frames are updated, not drawn.
-void playTo(ScopedManualTime& time, int level, GameState target);
+// A fresh game on virtual time, taken to roster entry `level` in `target` by skipping planets
+// with S and clicking through the bubbles; frames are updated, not drawn.
+void playTo(ScopedManualTime& time, int level, GameState target, const BuildFlavour& flavour = fullBuild);
 
 // Reports a median and p99 in ms and their ratio to the frame budget as counters.
 void reportFrameTimes(benchmark::State& state, const char* name, const FrameSamples& samples);

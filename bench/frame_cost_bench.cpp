@@ -12,14 +12,23 @@ struct Scenario {
     // Seconds into the state at which virtual time stands still (the picture holds mid-slide);
     // negative: time runs at 60 frames a second.
     float holdAt;
+    BuildFlavour flavour;
 };
 
 constexpr Scenario scenarios[] = {
-    {"play/gaia", 0, StatePlay, 600, -1.f},      {"play/mushroom", 1, StatePlay, 600, -1.f},
-    {"play/metal", 2, StatePlay, 600, -1.f},     {"play/cat", 3, StatePlay, 600, -1.f},
-    {"play/lava", 4, StatePlay, 600, -1.f},      {"play/tree", 5, StatePlay, 600, -1.f},
-    {"transition", 2, StateTransition, 600, 0.4f}, {"end", 6, StateEnd, 880, -1.f},
-    {"finished", 6, StateFinished, 600, -1.f},
+    {"full/play/gaia", 0, StatePlay, 600, -1.f, fullBuild},
+    {"full/play/mushroom", 1, StatePlay, 600, -1.f, fullBuild},
+    {"full/play/metal", 2, StatePlay, 600, -1.f, fullBuild},
+    {"full/play/cat", 3, StatePlay, 600, -1.f, fullBuild},
+    {"full/play/lava", 4, StatePlay, 600, -1.f, fullBuild},
+    {"full/play/tree", 5, StatePlay, 600, -1.f, fullBuild},
+    {"full/transition", 2, StateTransition, 600, 0.4f, fullBuild},
+    {"full/end", 6, StateEnd, 880, -1.f, fullBuild},
+    {"full/finished", 6, StateFinished, 600, -1.f, fullBuild},
+    // The quiet program's window has no antialiasing, which the software renderer feels.
+    {"quiet/play/lava", 4, StatePlay, 600, -1.f, quietBuild},
+    {"quiet/transition", 2, StateTransition, 600, 0.4f, quietBuild},
+    {"quiet/end", 6, StateEnd, 880, -1.f, quietBuild},
 };
 
 double millisecondsSince(std::chrono::steady_clock::time_point start)
@@ -31,14 +40,14 @@ double millisecondsSince(std::chrono::steady_clock::time_point start)
 void frameCost(benchmark::State& state, const Scenario& scenario)
 {
     ScopedManualTime time;
-    playTo(time, scenario.level, scenario.state);
+    playTo(time, scenario.level, scenario.state, scenario.flavour);
     if (theGame->currentState() != scenario.state) {
         state.SkipWithError("the game did not reach the state");
         return;
     }
     if (scenario.holdAt >= 0.f)
         time.advanceSeconds(scenario.holdAt);
-    sf::RenderWindow& window = benchWindow();
+    sf::RenderWindow& window = benchWindow(scenario.flavour);
     FrameSamples update(static_cast<std::size_t>(scenario.frames));
     FrameSamples frame(static_cast<std::size_t>(scenario.frames));
     for (auto _ : state) {

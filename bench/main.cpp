@@ -3,6 +3,8 @@
 #include "bench_rig.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 
 void registerFullRunBenchmark();
 void registerLoaderBenchmarks();
@@ -20,7 +22,15 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    // The game logs every state change to standard output; only the results go there here.
+    std::ostream results(std::cout.rdbuf());
+    std::ofstream discard("/dev/null");
+    std::cout.rdbuf(discard.rdbuf());
+    benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+    reporter.SetOutputStream(&results);
+    reporter.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::cout.rdbuf(results.rdbuf());
     benchmark::Shutdown();
     return 0;
 }
