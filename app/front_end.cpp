@@ -1,6 +1,7 @@
 #include "app/front_end.h"
 
 #include "game/game.h"
+#include "resources/asset_manifest.h"
 #include "resources/assets.h"
 
 #include <SFML/Config.hpp>
@@ -47,14 +48,14 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
 {
     renderWindow.setFramerateLimit(framesPerSecond);
     renderWindow.setVerticalSyncEnabled(true);
-    // The version of the library we really run, not the one the game was first written for.
+    // The version of the library this build really runs on.
     std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n" << std::flush;
 
     // Opened before the loader starts: SFML's error stream is not safe to share between
     // threads, and both a missing tune and a missing asset are reported on it.
     if (flavour.musicEnabled) {
         introMusic = std::make_unique<sf::Music>();
-        introOpened = introMusic->openFromFile(std::string("assets/") + introFile);
+        introOpened = introMusic->openFromFile(std::string(assetFolder) + introFile);
         introMusic->setVolume(introVolume);
         introMusic->setLoop(true);
     }

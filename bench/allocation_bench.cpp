@@ -1,5 +1,7 @@
 #include "bench_rig.h"
 
+#include <vector>
+
 namespace {
 
 struct Scenario {
@@ -22,6 +24,16 @@ void allocationsPerFrame(benchmark::State& state, const Scenario& scenario)
     playTo(time, scenario.level, scenario.state);
     if (theGame->currentState() != scenario.state) {
         state.SkipWithError("the game did not reach the state");
+        return;
+    }
+    // The attribution must see a plain `new` in this program as the program's own.
+    startCountingAllocations();
+    {
+        std::vector<int> probe(16);
+        benchmark::DoNotOptimize(probe.data());
+    }
+    if (stopCountingAllocations().game != 1) {
+        state.SkipWithError("allocations are not attributed to their callers");
         return;
     }
     sf::RenderWindow& window = benchWindow();

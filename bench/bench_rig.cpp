@@ -14,15 +14,35 @@
 #include <new>
 #include <string>
 
+// The allocator's own code sits in one section, so a backtrace can step over it.
+#define ALLOCATOR_CODE __attribute__((section("lumivor_allocator"), noinline))
+extern "C" const char __start_lumivor_allocator[];
+extern "C" const char __stop_lumivor_allocator[];
+
 namespace {
 
 thread_local bool countingAllocations = false;
 thread_local bool attributing = false;
 thread_local AllocationCount allocations;
 
-// Which code asked for memory: walking up the stack, the first frame in either this program
-// (the game, its scenes, this benchmark) or the graphics/audio library decides.
-void countAllocation()
+bool inAllocator(const void* address)
+{
+    const auto* at = static_cast<const char*>(address);
+    return at >= __start_lumivor_allocator && at < __stop_lumivor_allocator;
+}
+
+bool isLibrary(const char* image)
+{
+    for (const char* name : {"libsfml", "libGL", "libX", "libxcb", "libopenal", "dri", "libgallium", "libLLVM"})
+        if (std::strstr(image, name) != nullptr)
+            return true;
+    return false;
+}
+
+// Which code asked for memory: walking up the stack past the allocator, the first frame in
+// either this program (the game, its scenes, this benchmark) or the graphics, window and
+// audio libraries decides; the C and C++ runtimes in between do not.
+ALLOCATOR_CODE void countAllocation()
 {
     if (!countingAllocations || attributing)
         return;
@@ -35,15 +55,14 @@ void countAllocation()
     void* frames[48];
     const int depth = backtrace(frames, 48);
     bool decided = false;
-    for (int i = 1; i < depth && !decided; ++i) {
+    for (int i = 0; i < depth && !decided; ++i) {
         Dl_info info{};
-        if (dladdr(frames[i], &info) == 0 || info.dli_fname == nullptr)
+        if (inAllocator(frames[i]) || dladdr(frames[i], &info) == 0 || info.dli_fname == nullptr)
             continue;
         if (std::strcmp(info.dli_fname, ownImage) == 0) {
             ++allocations.game;
             decided = true;
-        } else if (std::strstr(info.dli_fname, "libsfml") != nullptr || std::strstr(info.dli_fname, "libopenal") != nullptr ||
-                   std::strstr(info.dli_fname, "libGL") != nullptr || std::strstr(info.dli_fname, "libX") != nullptr) {
+        } else if (isLibrary(info.dli_fname)) {
             ++allocations.library;
             decided = true;
         }
@@ -53,7 +72,7 @@ void countAllocation()
     attributing = false;
 }
 
-void* allocate(std::size_t size)
+ALLOCATOR_CODE void* allocate(std::size_t size)
 {
     countAllocation();
     if (void* memory = std::malloc(size == 0 ? 1 : size))
@@ -61,7 +80,7 @@ void* allocate(std::size_t size)
     throw std::bad_alloc();
 }
 
-void* allocateAligned(std::size_t size, std::align_val_t alignment)
+ALLOCATOR_CODE void* allocateAligned(std::size_t size, std::align_val_t alignment)
 {
     countAllocation();
     const auto align = static_cast<std::size_t>(alignment);
@@ -74,10 +93,13 @@ void* allocateAligned(std::size_t size, std::align_val_t alignment)
 } // namespace
 
 // Every allocation of the process goes through these, so the benchmark can count them.
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
+ALLOCATOR_CODE void* operator new(std::size_t size) { return allocate(size); }
+ALLOCATOR_CODE void* operator new[](std::size_t size) { return allocate(size); }
+ALLOCATOR_CODE void* operator new(std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
+ALLOCATOR_CODE void* operator new[](std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
+// The replaced operators pair malloc with free; the compiler cannot see that pairing.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
@@ -86,6 +108,7 @@ void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory
 void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 void startCountingAllocations()
 {

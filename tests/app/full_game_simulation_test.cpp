@@ -373,7 +373,6 @@ TEST_F(FullGame, APlayerSolvesEveryPlanetByClickingWhatIsDrawnAndReachesTheCredi
     keepShots = std::getenv("LUMIVOR_KEEP_SHOTS") != nullptr;
     openProgram(fullBuild, true);
     playToTheCredits(false);
-    fprintf(stderr, "frames %d\n", frames);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(shell->state(), Credits);
     EXPECT_TRUE(theGame->finished);

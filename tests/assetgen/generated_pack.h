@@ -2,43 +2,24 @@
 
 // The generated pack as the game's loader sees it, plus small readers for its files.
 
+#include "resources/asset_manifest.h"
+
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 
 #include <picojson.h>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace packtest {
 
-inline const std::vector<std::string> kImages = {
-    "lumivor-bg.png",      "start-over.png",   "start.png",      "team-splash.png",
-    "gaia_planet.png",     "mushroom_planet.png", "lava_planet.png", "metal_planet.png",
-    "tree_planet.png",     "space-background.png", "cat_planet.png", "credits.png",
-};
-inline const std::vector<std::string> kSheets = {
-    "gaia_planet.json", "mushroom_planet.json", "lava_planet.json",
-    "metal_planet.json", "tree_planet.json", "cat_planet.json",
-};
-inline const std::vector<std::string> kSounds = {
-    "tamsiel.wav",
-    "test.wav",
-    "01-mushroom.wav",
-    "02-planetorb-soulretract.wav",
-    "03-orbabsorb.wav",
-    "04-eyeball-flying.wav",
-    "05-gargoyle-turn.wav",
-    "06-gargoyle-lava.wav",
-    "07-machine-button.wav",
-    "08-machine-hatch.wav",
-    "09-machine-ambient-LOOP.wav",
-    "10-bunny-disappear.wav",
-    "11-powerup.wav",
-    "12-powerdown.wav",
-};
+inline const std::vector<std::string> kImages(std::begin(imageFiles), std::end(imageFiles));
+inline const std::vector<std::string> kSheets(std::begin(spriteSheetFiles), std::end(spriteSheetFiles));
+inline const std::vector<std::string> kSounds(std::begin(soundFiles), std::end(soundFiles));
 
 // The build's generated asset folder.
 inline std::filesystem::path packDir() { return std::filesystem::path(LUMIVOR_BUILD_DIR) / "assets"; }

@@ -2,22 +2,16 @@
 
 #include "levels/scene_helpers.h"
 #include "levels/scene_render.h"
-#include "resources/asset_tables.h"
 #include "resources/assets.h"
-#include "support/console_capture.h"
 #include "support/real_asset_pack.h"
 #include "support/sfml_printers.h"
 
-#include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -115,20 +109,6 @@ int shownGroup(const sf::Image& render, const sf::Image& sheet, sf::Vector2i poi
             if (colourAt(sheet, picture, point) == shown)
                 return static_cast<int>(g);
     return -1;
-}
-
-struct Played {
-    const sf::SoundBuffer* buffer;
-    float volume;
-};
-
-// The sounds started since the pool's next slot was `slot`.
-std::vector<Played> playedSince(int slot)
-{
-    std::vector<Played> played;
-    for (int s = slot; s != soundPoolNextSlot(); s = (s + 1) % soundPoolSize)
-        played.push_back({soundPoolVoice(s)->getBuffer(), soundPoolVoice(s)->getVolume()});
-    return played;
 }
 
 class LavaPlanet : public ::testing::Test {
@@ -405,23 +385,6 @@ TEST_F(LavaPlanet, HitRectanglesAreHalfOpen)
     }
 }
 
-// Swaps frames of the loaded lava sheet for the lifetime of the object.
-class ScopedFrames final {
-public:
-    explicit ScopedFrames(const std::vector<std::pair<std::string, sf::IntRect>>& changes)
-        : saved_(frameTable.at(sheetName))
-    {
-        for (const auto& change : changes)
-            frameTable.at(sheetName)[change.first] = change.second;
-    }
-    ~ScopedFrames() { frameTable.at(sheetName) = saved_; }
-    ScopedFrames(const ScopedFrames&) = delete;
-    ScopedFrames& operator=(const ScopedFrames&) = delete;
-
-private:
-    FrameMap saved_;
-};
-
 struct OverlapCase {
     const char* name;
     const char* grownFrame;
@@ -444,7 +407,7 @@ TEST_F(LavaPlanet, WhereTwoHitRectanglesOverlapOnlyTheLowerNumberedGargoyleTurns
     for (const OverlapCase& c : cases) {
         Level3 fresh;
         {
-            const ScopedFrames grown({{c.grownFrame, c.grownTo}});
+            const ScopedFrames grown(sheetName, {{c.grownFrame, c.grownTo}});
             fresh.load();
         }
         ASSERT_TRUE(fresh.getGargoyle(c.turns).hitRect.contains(c.point)) << c.name;
@@ -559,15 +522,9 @@ TEST_F(LavaPlanet, ClickRectOutlinesFollowTheDebugSwitch)
 TEST_F(LavaPlanet, WithoutItsTextureThePlanetDrawsNothingButStillPlays)
 {
     Level3 blind;
-    {
-        // Only load looks the texture up; it goes straight back into the store.
-        std::unique_ptr<sf::Texture> texture = std::move(textureTable.at("lava_planet.png"));
-        textureTable.erase("lava_planet.png");
-        ConsoleCapture errors(std::cerr);
-        blind.load();
-        textureTable.emplace("lava_planet.png", std::move(texture));
-        EXPECT_NE(errors.text().find("Texture lava_planet.png has not been pre-loaded!\n"), std::string::npos);
-    }
+    // Only load looks the texture up.
+    const std::string errors = loadWithoutTexture(blind, "lava_planet.png");
+    EXPECT_NE(errors.find("Texture lava_planet.png has not been pre-loaded!\n"), std::string::npos);
     for (int i = 0; i < 4; ++i)
         for (int n = 0; n < turnsNeeded[i]; ++n) {
             const sf::IntRect hit = blind.getGargoyle(i).hitRect;
@@ -576,12 +533,7 @@ TEST_F(LavaPlanet, WithoutItsTextureThePlanetDrawsNothingButStillPlays)
     for (float t = 0.f; t < 2.f; t += frameStep)
         blind.update(frameStep);
     EXPECT_TRUE(blind.isComplete());
-    const sf::Image render = renderScene(blind);
-    int drawn = 0;
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x)
-            drawn += pixelAt(render, x, y).a != 0 ? 1 : 0;
-    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(visiblePixels(renderScene(blind)), 0);
 }
 
 // The player's way: click the middle of each gargoyle as drawn until the lava planet gives up its orb.

@@ -1,12 +1,18 @@
 #include "levels/scene_render.h"
 
 #include "levels/level.h"
+#include "levels/scene_helpers.h"
+#include "resources/asset_tables.h"
+#include "support/console_capture.h"
 
+#include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <memory>
 
 sf::Image renderToImage(unsigned width, unsigned height, const std::function<void(sf::RenderTarget&)>& draw)
 {
@@ -74,3 +80,40 @@ DistinctSpot findDistinctSpot(const sf::Image& sheet, const sf::IntRect& frame, 
     }
     return best;
 }
+
+int visiblePixels(const sf::Image& image)
+{
+    const sf::Vector2u size = image.getSize();
+    int count = 0;
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x)
+            count += image.getPixel(x, y).a != 0 ? 1 : 0;
+    return count;
+}
+
+std::vector<Played> playedSince(int slot)
+{
+    std::vector<Played> played;
+    for (int s = slot; s != soundPoolNextSlot(); s = (s + 1) % soundPoolSize)
+        played.push_back({soundPoolVoice(s)->getBuffer(), soundPoolVoice(s)->getVolume()});
+    return played;
+}
+
+std::string loadWithoutTexture(Level& scene, const std::string& name)
+{
+    std::unique_ptr<sf::Texture> texture = std::move(textureTable.at(name));
+    textureTable.erase(name);
+    ConsoleCapture errors(std::cerr);
+    scene.load();
+    textureTable.emplace(name, std::move(texture));
+    return errors.text();
+}
+
+ScopedFrames::ScopedFrames(std::string sheet, const std::vector<std::pair<std::string, sf::IntRect>>& changes)
+    : sheet_(std::move(sheet)), saved_(frameTable.at(sheet_))
+{
+    for (const auto& change : changes)
+        frameTable.at(sheet_)[change.first] = change.second;
+}
+
+ScopedFrames::~ScopedFrames() { frameTable.at(sheet_) = saved_; }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "resources/sprite_frames.h"
+
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Level;
 
@@ -37,3 +43,32 @@ struct DistinctSpot {
 
 // Largest difference of the four channels.
 [[nodiscard]] int colourDistance(const sf::Color& a, const sf::Color& b);
+
+// Number of pixels that are not fully transparent.
+[[nodiscard]] int visiblePixels(const sf::Image& image);
+
+// A sound a scene started from the sound pool.
+struct Played {
+    const sf::SoundBuffer* buffer;
+    float volume;
+};
+
+// The sounds started since the pool's next slot was `slot`.
+[[nodiscard]] std::vector<Played> playedSince(int slot);
+
+// Loads `scene` while the store lacks the texture `name` (it goes straight back afterwards)
+// and returns what the scene wrote to the error console meanwhile.
+[[nodiscard]] std::string loadWithoutTexture(Level& scene, const std::string& name);
+
+// Swaps frames of a loaded sprite sheet for the lifetime of the object.
+class ScopedFrames final {
+public:
+    ScopedFrames(std::string sheet, const std::vector<std::pair<std::string, sf::IntRect>>& changes);
+    ~ScopedFrames();
+    ScopedFrames(const ScopedFrames&) = delete;
+    ScopedFrames& operator=(const ScopedFrames&) = delete;
+
+private:
+    std::string sheet_;
+    FrameMap saved_;
+};

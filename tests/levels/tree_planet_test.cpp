@@ -2,21 +2,15 @@
 
 #include "levels/scene_helpers.h"
 #include "levels/scene_render.h"
-#include "resources/asset_tables.h"
 #include "resources/assets.h"
-#include "support/console_capture.h"
 #include "support/real_asset_pack.h"
 #include "support/sfml_printers.h"
 
-#include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -73,36 +67,6 @@ sf::IntRect frame(const char* name)
     }
     return green;
 }
-
-struct Played {
-    const sf::SoundBuffer* buffer;
-    float volume;
-};
-
-std::vector<Played> playedSince(int slot)
-{
-    std::vector<Played> played;
-    for (int s = slot; s != soundPoolNextSlot(); s = (s + 1) % soundPoolSize)
-        played.push_back({soundPoolVoice(s)->getBuffer(), soundPoolVoice(s)->getVolume()});
-    return played;
-}
-
-// Swaps frames of the loaded tree sheet for the lifetime of the object.
-class ScopedFrames final {
-public:
-    explicit ScopedFrames(const std::vector<std::pair<std::string, sf::IntRect>>& changes)
-        : saved_(frameTable.at(sheetName))
-    {
-        for (const auto& change : changes)
-            frameTable.at(sheetName)[change.first] = change.second;
-    }
-    ~ScopedFrames() { frameTable.at(sheetName) = saved_; }
-    ScopedFrames(const ScopedFrames&) = delete;
-    ScopedFrames& operator=(const ScopedFrames&) = delete;
-
-private:
-    FrameMap saved_;
-};
 
 class TreePlanet : public ::testing::Test {
 protected:
@@ -396,7 +360,7 @@ TEST_F(TreePlanet, OnePointOverSeveralFruitsFlipsEachInTurnEvenAfterTheGrowthHas
     const sf::Vector2i overlap(428, 110);
     Level5 scene;
     {
-        const ScopedFrames wide({{"tree-fruit-green.png", {green.left, green.top, 60, green.height}}});
+        const ScopedFrames wide(sheetName, {{"tree-fruit-green.png", {green.left, green.top, 60, green.height}}});
         scene.load();
     }
     ASSERT_TRUE(scene.getFruits()[10].hitRect.contains(overlap));
@@ -461,26 +425,15 @@ TEST_F(TreePlanet, OnePointOverSeveralFruitsFlipsEachInTurnEvenAfterTheGrowthHas
 TEST_F(TreePlanet, WithoutItsTextureThePlanetDrawsNothingButStillPlays)
 {
     Level5 blind;
-    {
-        // Only load looks the texture up; it goes straight back into the store.
-        std::unique_ptr<sf::Texture> texture = std::move(textureTable.at("tree_planet.png"));
-        textureTable.erase("tree_planet.png");
-        ConsoleCapture errors(std::cerr);
-        blind.load();
-        textureTable.emplace("tree_planet.png", std::move(texture));
-        EXPECT_NE(errors.text().find("Texture tree_planet.png has not been pre-loaded!\n"), std::string::npos);
-    }
+    // Only load looks the texture up.
+    const std::string errors = loadWithoutTexture(blind, "tree_planet.png");
+    EXPECT_NE(errors.find("Texture tree_planet.png has not been pre-loaded!\n"), std::string::npos);
     for (const int i : solution)
         click(blind, i);
     EXPECT_TRUE(blind.isGrowing());
     run(blind, 2.f);
     EXPECT_TRUE(blind.isComplete());
-    const sf::Image render = renderScene(blind);
-    int drawn = 0;
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x)
-            drawn += pixelAt(render, x, y).a != 0 ? 1 : 0;
-    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(visiblePixels(renderScene(blind)), 0);
 }
 
 // The player's way: click the middle of each fruit as drawn until the tree planet gives up its orb.

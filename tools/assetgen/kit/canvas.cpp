@@ -60,4 +60,11 @@ void Canvas::writePng(const std::filesystem::path& path) const
         throw std::runtime_error("cannot write " + path.string() + ": " + cairo_status_to_string(status));
 }
 
+Canvas placedCanvas(int width, int height, double x, double y)
+{
+    Canvas canvas(width, height);
+    cairo_translate(canvas.cr(), -x, -y);
+    return canvas;
+}
+
 } // namespace assetgen

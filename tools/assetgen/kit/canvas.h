@@ -31,4 +31,7 @@ private:
     cairo_t* cr_ = nullptr;
 };
 
+// A canvas whose user space is planet-local pixels, for a frame placed at (x, y).
+[[nodiscard]] Canvas placedCanvas(int width, int height, double x, double y);
+
 } // namespace assetgen

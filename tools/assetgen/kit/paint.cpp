@@ -11,8 +11,6 @@ namespace assetgen::paint {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // An A8 surface covering the current path's device-space extents (plus a margin), with a
 // context whose user space matches the caller's.
 class DeviceMask {
@@ -205,6 +203,20 @@ void blobPath(cairo_t* cr, const double* xy, int pointCount)
     cairo_close_path(cr);
 }
 
+void curvePath(cairo_t* cr, const std::vector<double>& xy)
+{
+    const int n = static_cast<int>(xy.size() / 2);
+    const auto px = [&](int i) { return xy[2 * std::clamp(i, 0, n - 1)]; };
+    const auto py = [&](int i) { return xy[2 * std::clamp(i, 0, n - 1) + 1]; };
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, px(0), py(0));
+    for (int i = 0; i + 1 < n; ++i) {
+        cairo_curve_to(cr, px(i) + (px(i + 1) - px(i - 1)) / 6, py(i) + (py(i + 1) - py(i - 1)) / 6,
+                       px(i + 1) - (px(i + 2) - px(i)) / 6, py(i + 1) - (py(i + 2) - py(i)) / 6, px(i + 1),
+                       py(i + 1));
+    }
+}
+
 Box pathBox(cairo_t* cr)
 {
     double x0, y0, x1, y1;
@@ -254,6 +266,17 @@ void fillVertical(cairo_t* cr, Colour top, Colour bottom)
     fillWithPattern(cr, pattern);
 }
 
+void setRadialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                     std::initializer_list<GradientStop> stops)
+{
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    for (const GradientStop& stop : stops)
+        cairo_pattern_add_color_stop_rgba(pattern, stop.at, stop.colour.r, stop.colour.g, stop.colour.b, stop.colour.a);
+    // The context keeps its own reference for as long as this is its source.
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
 void rimLight(cairo_t* cr, Colour c, double width)
 {
     crescent(cr, kLightX * width * 1.6, kLightY * width * 1.6, width * 0.5, c);
@@ -278,15 +301,10 @@ void specular(cairo_t* cr, double x, double y, double rx, double ry, double opac
     cairo_translate(cr, x, y);
     cairo_rotate(cr, -0.6);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     const Colour h = palette::highlight;
-    cairo_pattern_add_color_stop_rgba(pattern, 0, h.r, h.g, h.b, opacity);
-    cairo_pattern_add_color_stop_rgba(pattern, 0.45, h.r, h.g, h.b, opacity * 0.8);
-    cairo_pattern_add_color_stop_rgba(pattern, 1, h.r, h.g, h.b, 0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_set_source(cr, pattern);
+    setRadialSource(cr, 0, 0, 0, 0, 0, 1, {{0, h.alpha(opacity)}, {0.45, h.alpha(opacity * 0.8)}, {1, h.alpha(0)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
     cairo_restore(cr);
 }
 
@@ -354,6 +372,12 @@ double fbm(double x, double y, int octaves, int seed)
         frequency *= 2.0;
     }
     return sum / norm * 1.6;
+}
+
+double smoothStep(double e0, double e1, double x)
+{
+    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
 }
 
 void shadePixels(cairo_t* cr, const std::function<Colour(double x, double y)>& colourAt)
@@ -451,15 +475,9 @@ void eyeball(cairo_t* cr, double cx, double cy, double r, double lookX, double l
     cairo_rotate(cr, angle);
     cairo_scale(cr, 1.0 - 0.18 * turn, 1.0);
     cairo_arc(cr, 0, 0, ir, 0, 2 * kPi);
-    cairo_pattern_t* irisFill = cairo_pattern_create_radial(0, 0, ir * 0.2, 0, 0, ir);
-    const auto stop = [&](double at, Colour c) { cairo_pattern_add_color_stop_rgba(irisFill, at, c.r, c.g, c.b, c.a); };
-    stop(0.0, iris.base);
-    stop(0.45, iris.light);
-    stop(0.8, iris.base);
-    stop(1.0, iris.dark);
-    cairo_set_source(cr, irisFill);
+    setRadialSource(cr, 0, 0, ir * 0.2, 0, 0, ir,
+                    {{0.0, iris.base}, {0.45, iris.light}, {0.8, iris.base}, {1.0, iris.dark}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(irisFill);
     setColour(cr, iris.dark);
     cairo_set_line_width(cr, std::max(1.0, r * 0.07));
     cairo_stroke(cr);

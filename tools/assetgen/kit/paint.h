@@ -12,7 +12,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
+
+namespace assetgen {
+inline constexpr double kPi = 3.14159265358979323846;
+} // namespace assetgen
 
 namespace assetgen::paint {
 
@@ -36,6 +42,8 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 // Closed smooth curve through the points (x0, y0, x1, y1, ...), Catmull-Rom turned into Béziers.
 void blobPath(cairo_t* cr, const double* xy, int pointCount);
+// Open smooth curve through the points, the ends held (new sub-path).
+void curvePath(cairo_t* cr, const std::vector<double>& xy);
 // Bounding box of the current path.
 [[nodiscard]] Box pathBox(cairo_t* cr);
 
@@ -51,6 +59,15 @@ void fillShaded(cairo_t* cr, const Ramp& ramp);
 void fillLinear(cairo_t* cr, const Ramp& ramp);
 // Vertical gradient from `top` to `bottom` over the path's box.
 void fillVertical(cairo_t* cr, Colour top, Colour bottom);
+// One colour of a gradient, `at` 0..1 along it.
+struct GradientStop {
+    double at;
+    Colour colour;
+};
+// Makes a radial gradient from circle (x0, y0, r0) to circle (x1, y1, r1), in the current user
+// space, the source; cairo_paint or cairo_fill with it next.
+void setRadialSource(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                     std::initializer_list<GradientStop> stops);
 // Thin bright crescent along the bottom-right edge inside the path (bounce light).
 void rimLight(cairo_t* cr, Colour c = palette::rimLight, double width = 3.0);
 // Soft bright crescent along the top-left edge inside the path.
@@ -89,6 +106,8 @@ void noiseFill(cairo_t* cr, const NoiseStyle& style);
 [[nodiscard]] double fbm(double x, double y, int octaves, int seed);
 // Paints a per-pixel colour, computed at each pixel centre in user space, inside the current path.
 void shadePixels(cairo_t* cr, const std::function<Colour(double x, double y)>& colourAt);
+// 0 below e0, 1 above e1, eased in between; for blending in per-pixel painters.
+[[nodiscard]] double smoothStep(double e0, double e1, double x);
 
 // --- composite painters -----------------------------------------------------------------------
 struct PlanetStyle {

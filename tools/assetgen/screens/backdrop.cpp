@@ -10,19 +10,13 @@ namespace assetgen::screens {
 
 namespace {
 
-double smooth(double e0, double e1, double x)
-{
-    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 // 0 where the sky may be busy, up to 1 inside a calm spot.
 double calmness(const std::vector<CalmSpot>& calm, double x, double y)
 {
     double c = 0;
     for (const CalmSpot& spot : calm) {
         const double d = std::hypot(x - spot.x, y - spot.y);
-        c = std::max(c, spot.strength * (1.0 - smooth(spot.radius, spot.radius * 1.5, d)));
+        c = std::max(c, spot.strength * (1.0 - paint::smoothStep(spot.radius, spot.radius * 1.5, d)));
     }
     return c;
 }
@@ -59,13 +53,14 @@ void paintSpace(cairo_t* cr, int width, int height, std::uint64_t seed, const st
         const double density = paint::fbm(x * 0.0045, y * 0.0045, 5, noiseSeed);
         const double hue = paint::fbm(x * 0.0025 + 40, y * 0.0025 + 17, 3, noiseSeed + 1);
         const double dust = paint::fbm(x * 0.012 + 5, y * 0.012 + 9, 4, noiseSeed + 2);
-        const double amount = smooth(-0.15, 0.75, density) * nebulaStrength * quiet;
-        Colour cloud = palette::nebulaViolet.mix(palette::nebulaRose, smooth(-0.4, 0.5, hue));
-        cloud = cloud.mix(palette::nebulaTeal, smooth(0.1, 0.7, -hue) * 0.8);
+        const double amount = paint::smoothStep(-0.15, 0.75, density) * nebulaStrength * quiet;
+        Colour cloud = palette::nebulaViolet.mix(palette::nebulaRose, paint::smoothStep(-0.4, 0.5, hue));
+        cloud = cloud.mix(palette::nebulaTeal, paint::smoothStep(0.1, 0.7, -hue) * 0.8);
         Colour c = sky.mix(cloud, amount * 0.55);
         // Bright filaments in the densest parts, dark dust lanes across them.
-        c = c.mix(palette::nebulaRose.lighter(0.35), smooth(0.55, 1.0, density) * 0.25 * nebulaStrength * quiet);
-        c = c.mix(palette::spaceDeep, smooth(0.1, 0.6, dust) * amount * 0.6);
+        c = c.mix(palette::nebulaRose.lighter(0.35),
+                  paint::smoothStep(0.55, 1.0, density) * 0.25 * nebulaStrength * quiet);
+        c = c.mix(palette::spaceDeep, paint::smoothStep(0.1, 0.6, dust) * amount * 0.6);
         const double j = dither(static_cast<int>(x), static_cast<int>(y)) / 255.0;
         return Colour{c.r + j, c.g + j, c.b + j, 1.0};
     });

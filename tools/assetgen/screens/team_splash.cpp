@@ -11,7 +11,6 @@ namespace {
 using namespace assetgen;
 using namespace assetgen::paint;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kMarkX = 400;
 constexpr double kMarkY = 255;
 
@@ -34,14 +33,9 @@ ASSETGEN_JOB(team_splash)
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
     // Nearly black, with a quiet violet light behind the mark.
-    cairo_pattern_t* sky = cairo_pattern_create_radial(kMarkX, kMarkY, 0, kMarkX, kMarkY, 520);
-    const auto stop = [&](double at, Colour c) { cairo_pattern_add_color_stop_rgba(sky, at, c.r, c.g, c.b, c.a); };
-    stop(0, palette::spaceHaze);
-    stop(0.45, palette::spaceDeep);
-    stop(1, palette::spaceDeep.darker(0.5));
-    cairo_set_source(cr, sky);
+    setRadialSource(cr, kMarkX, kMarkY, 0, kMarkX, kMarkY, 520,
+                    {{0, palette::spaceHaze}, {0.45, palette::spaceDeep}, {1, palette::spaceDeep.darker(0.5)}});
     cairo_paint(cr);
-    cairo_pattern_destroy(sky);
     Rng rng(0x7ea3);
     for (int i = 0; i < 140; ++i) {
         const double x = rng.uniform(0, 800);

@@ -10,8 +10,6 @@ namespace {
 using namespace assetgen;
 using namespace assetgen::paint;
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The start button is drawn at (269, 445), 262 x 52: nothing busy may sit there.
 constexpr double kButtonCentreX = 400;
 constexpr double kButtonCentreY = 471;
@@ -69,14 +67,10 @@ ASSETGEN_JOB(title_background)
 
     // A warm glow behind the eye pulls the picture together.
     cairo_new_path(cr);
-    cairo_pattern_t* warmth = cairo_pattern_create_radial(kOrbitX, kOrbitY, 0, kOrbitX, kOrbitY, 260);
     const Colour w = palette::glowWarm;
-    cairo_pattern_add_color_stop_rgba(warmth, 0, w.r, w.g, w.b, 0.22);
-    cairo_pattern_add_color_stop_rgba(warmth, 0.4, w.r, w.g, w.b, 0.07);
-    cairo_pattern_add_color_stop_rgba(warmth, 1, w.r, w.g, w.b, 0);
-    cairo_set_source(cr, warmth);
+    setRadialSource(cr, kOrbitX, kOrbitY, 0, kOrbitX, kOrbitY, 260,
+                    {{0, w.alpha(0.22)}, {0.4, w.alpha(0.07)}, {1, w.alpha(0)}});
     cairo_paint(cr);
-    cairo_pattern_destroy(warmth);
 
     orbitLine(cr);
 

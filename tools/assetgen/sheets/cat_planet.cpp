@@ -15,8 +15,6 @@ namespace {
 using namespace assetgen;
 namespace pal = assetgen::palette;
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Where each picture sits on the 512 x 512 planet; everything is drawn in planet pixels.
 struct FrameBox {
     int x, y, w, h;
@@ -52,9 +50,7 @@ const Ramp kRabbitRamp{hex(0xffffff), pal::cream, pal::creamDark};
 
 Canvas planetCanvas(const FrameBox& box)
 {
-    Canvas canvas(box.w, box.h);
-    cairo_translate(canvas.cr(), -box.x, -box.y);
-    return canvas;
+    return placedCanvas(box.w, box.h, box.x, box.y);
 }
 
 double mirror(double x) { return 2 * kMidX - x; }
@@ -109,23 +105,7 @@ void innerEarPath(cairo_t* cr, bool right)
     cairo_close_path(cr);
 }
 
-// The open mouth, which is also the cut-out in the face: the upper lip's two lobes on top,
-// the round lower jaw below.
-void mouthOpeningPath(cairo_t* cr)
-{
-    const double left = kMidX - kLipCornerDx, right = kMidX + kLipCornerDx;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, left, kLipY + 2);
-    cairo_curve_to(cr, left + 8, kLipY + 14, kMidX - 40, kLipY + 18, kMidX - 22, kLipY + 13);
-    cairo_curve_to(cr, kMidX - 10, kLipY + 9, kMidX - 3, kLipY + 4, kMidX, kLipY);
-    cairo_curve_to(cr, kMidX + 3, kLipY + 4, kMidX + 10, kLipY + 9, kMidX + 22, kLipY + 13);
-    cairo_curve_to(cr, kMidX + 40, kLipY + 18, right - 8, kLipY + 14, right, kLipY + 2);
-    cairo_curve_to(cr, right + 10, kLipY + 40, kMidX + 46, kJawY, kMidX, kJawY);
-    cairo_curve_to(cr, kMidX - 46, kJawY, left - 10, kLipY + 40, left, kLipY + 2);
-    cairo_close_path(cr);
-}
-
-// The upper lip alone, as an open stroke.
+// The upper lip alone, as an open stroke from the left mouth corner to the right one.
 void upperLipPath(cairo_t* cr)
 {
     const double left = kMidX - kLipCornerDx, right = kMidX + kLipCornerDx;
@@ -135,6 +115,17 @@ void upperLipPath(cairo_t* cr)
     cairo_curve_to(cr, kMidX - 10, kLipY + 9, kMidX - 3, kLipY + 4, kMidX, kLipY);
     cairo_curve_to(cr, kMidX + 3, kLipY + 4, kMidX + 10, kLipY + 9, kMidX + 22, kLipY + 13);
     cairo_curve_to(cr, kMidX + 40, kLipY + 18, right - 8, kLipY + 14, right, kLipY + 2);
+}
+
+// The open mouth, which is also the cut-out in the face: the upper lip's two lobes on top,
+// the round lower jaw below.
+void mouthOpeningPath(cairo_t* cr)
+{
+    const double left = kMidX - kLipCornerDx, right = kMidX + kLipCornerDx;
+    upperLipPath(cr);
+    cairo_curve_to(cr, right + 10, kLipY + 40, kMidX + 46, kJawY, kMidX, kJawY);
+    cairo_curve_to(cr, kMidX - 46, kJawY, left - 10, kLipY + 40, left, kLipY + 2);
+    cairo_close_path(cr);
 }
 
 void tabbyStripe(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double bend)
@@ -179,14 +170,7 @@ void drawBurrow(cairo_t* cr)
     paint::ellipsePath(cr, kHoleX, kHoleY + 2, kHoleRx + 9, kHoleRy + 7);
     paint::dropShadow(cr, 2, 3, 3, pal::shadow.alpha(0.35));
     paint::fillShaded(cr, kDirtRamp);
-    paint::NoiseStyle crumbs;
-    crumbs.low = pal::woodDark.alpha(0.45);
-    crumbs.high = pal::rockLight.alpha(0.35);
-    crumbs.scale = 0.18;
-    crumbs.octaves = 2;
-    crumbs.contrast = 2.2;
-    crumbs.seed = 61;
-    paint::noiseFill(cr, crumbs);
+    paint::noiseFill(cr, {pal::woodDark.alpha(0.45), pal::rockLight.alpha(0.35), 0.18, 2, 2.2, 61});
     paint::edgeHighlight(cr, pal::highlight.alpha(0.45), 2.5);
     paint::outline(cr);
 
@@ -290,14 +274,7 @@ Canvas paintFace()
     headPath(cr);
     paint::glow(cr, 5, pal::rimLight.alpha(0.45));
     paint::fillShaded(cr, kFurRamp, {12, 30, 488, 560});
-    paint::NoiseStyle fur;
-    fur.low = pal::furDark.alpha(0.18);
-    fur.high = pal::furLight.alpha(0.2);
-    fur.scale = 0.05;
-    fur.octaves = 4;
-    fur.contrast = 1.4;
-    fur.seed = 66;
-    paint::noiseFill(cr, fur);
+    paint::noiseFill(cr, {pal::furDark.alpha(0.18), pal::furLight.alpha(0.2), 0.05, 4, 1.4, 66});
 
     cairo_save(cr);
     cairo_clip(cr);
@@ -379,14 +356,8 @@ Canvas paintMouthOpen(const Canvas& face)
     cairo_save(cr);
     cairo_clip_preserve(cr);
     // Inside of the mouth, darkest at the back of the throat.
-    cairo_pattern_t* throat = cairo_pattern_create_radial(kMidX, kLipY + 30, 6, kMidX, kLipY + 50, 80);
-    const Colour deep = pal::shadow;
-    const Colour inner = hex(0x6b2a4e);
-    cairo_pattern_add_color_stop_rgba(throat, 0, deep.r, deep.g, deep.b, 1);
-    cairo_pattern_add_color_stop_rgba(throat, 1, inner.r, inner.g, inner.b, 1);
-    cairo_set_source(cr, throat);
+    paint::setRadialSource(cr, kMidX, kLipY + 30, 6, kMidX, kLipY + 50, 80, {{0, pal::shadow}, {1, hex(0x6b2a4e)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(throat);
     cairo_new_path(cr);
 
     // Tongue.
@@ -445,12 +416,9 @@ Canvas paintEyesOpen()
         cairo_new_path(cr);
         // Darker ring around the iris and a shadow cast by the upper lid.
         paint::ellipsePath(cr, cx, kEyeY + 1, 36, 36);
-        cairo_pattern_t* ring = cairo_pattern_create_radial(cx, kEyeY + 1, 20, cx, kEyeY + 1, 40);
-        cairo_pattern_add_color_stop_rgba(ring, 0, 0, 0, 0, 0);
-        cairo_pattern_add_color_stop_rgba(ring, 1, pal::mossDark.r, pal::mossDark.g, pal::mossDark.b, 0.7);
-        cairo_set_source(cr, ring);
+        paint::setRadialSource(cr, cx, kEyeY + 1, 20, cx, kEyeY + 1, 40,
+                               {{0, Colour{0, 0, 0, 0}}, {1, pal::mossDark.alpha(0.7)}});
         cairo_fill(cr);
-        cairo_pattern_destroy(ring);
         cairo_rectangle(cr, cx - 50, kEyeY - 50, 100, 24);
         paint::fillVertical(cr, pal::shadow.alpha(0.45), pal::shadow.alpha(0));
         cairo_new_path(cr);

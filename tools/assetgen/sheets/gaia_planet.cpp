@@ -13,8 +13,6 @@ namespace {
 using namespace assetgen;
 using namespace assetgen::paint;
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Where the game places things, in planet-local pixels.
 constexpr double kBodyLeft = 54;
 constexpr double kBodyTop = 51;
@@ -69,13 +67,6 @@ void silhouettePath(cairo_t* cr)
     blobPath(cr, xy, kPoints);
 }
 
-// Smooth 0..1 step.
-double smooth(double e0, double e1, double x)
-{
-    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 // How much a planet-local point belongs to land: noise continents plus the face's own land.
 double landAt(double x, double y)
 {
@@ -99,13 +90,13 @@ Colour surfaceAt(double x, double y)
     if (land < 0.04) {
         // Ocean: deep far from the coast, turquoise in the shallows.
         const Colour deep = palette::ocean.mix(palette::oceanDark, 0.35 + 0.1 * detail);
-        return deep.mix(palette::oceanLight, smooth(-0.12, 0.04, land) * 0.75);
+        return deep.mix(palette::oceanLight, smoothStep(-0.12, 0.04, land) * 0.75);
     }
     const Colour grass = palette::moss.mix(palette::mossLight, std::clamp(0.45 + 0.6 * detail, 0.0, 1.0));
     // Higher ground turns to darker forest.
-    const Colour ground = grass.mix(palette::leaf, smooth(0.35, 0.75, land + 0.25 * detail) * 0.6);
+    const Colour ground = grass.mix(palette::leaf, smoothStep(0.35, 0.75, land + 0.25 * detail) * 0.6);
     // A narrow warm beach where land meets water.
-    return palette::sandLight.mix(ground, smooth(0.04, 0.085, land) * 0.8 + 0.2);
+    return palette::sandLight.mix(ground, smoothStep(0.04, 0.085, land) * 0.8 + 0.2);
 }
 
 // Soft cloud wisps, transparent where there are none.
@@ -116,11 +107,11 @@ Colour cloudAt(double x, double y)
     const double u = std::asin(std::clamp(dx, -1.0, 1.0)) * kRadius;
     const double v = std::asin(std::clamp(dy, -1.0, 1.0)) * kRadius;
     const double n = fbm(u * 0.011 * 0.6 + 9.0, v * 0.026 + 4.0, 4, 23);
-    double a = smooth(0.32, 0.6, n) * 0.7;
+    double a = smoothStep(0.32, 0.6, n) * 0.7;
     // Keep the face clear.
     const double fx = (x - 110) / 110;
     const double fy = (y - 285) / 120;
-    a *= smooth(0.6, 1.2, fx * fx + fy * fy);
+    a *= smoothStep(0.6, 1.2, fx * fx + fy * fy);
     return palette::highlight.alpha(a);
 }
 
@@ -141,25 +132,18 @@ void socket(cairo_t* cr, const EyeSpot& eye)
 
 Canvas paintBody()
 {
-    Canvas canvas(kBodyWidth, kBodyHeight);
+    Canvas canvas = placedCanvas(kBodyWidth, kBodyHeight, kBodyLeft, kBodyTop);
     cairo_t* cr = canvas.cr();
-    cairo_translate(cr, -kBodyLeft, -kBodyTop);
 
     silhouettePath(cr);
     shadePixels(cr, surfaceAt);
     // Sphere light over the painted surface: bright top left, night side bottom right.
     {
         const Box box{kCentreX - kRadius, kCentreY - kRadius, 2 * kRadius, 2 * kRadius};
-        cairo_pattern_t* light = cairo_pattern_create_radial(box.cx() + kLightX * 0.45 * kRadius,
-                                                             box.cy() + kLightY * 0.45 * kRadius, 0,
-                                                             box.cx() + kLightX * 0.15 * kRadius,
-                                                             box.cy() + kLightY * 0.15 * kRadius, kRadius * 1.25);
-        const Colour h = palette::highlight;
-        cairo_pattern_add_color_stop_rgba(light, 0, h.r, h.g, h.b, 0.28);
-        cairo_pattern_add_color_stop_rgba(light, 0.45, h.r, h.g, h.b, 0.0);
-        cairo_set_source(cr, light);
+        setRadialSource(cr, box.cx() + kLightX * 0.45 * kRadius, box.cy() + kLightY * 0.45 * kRadius, 0,
+                        box.cx() + kLightX * 0.15 * kRadius, box.cy() + kLightY * 0.15 * kRadius, kRadius * 1.25,
+                        {{0, palette::highlight.alpha(0.28)}, {0.45, palette::highlight.alpha(0.0)}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(light);
     }
 
     for (const EyeSpot& eye : kEyeSpots)
@@ -259,15 +243,9 @@ Canvas paintHole(int size, double ball)
     cairo_t* cr = canvas.cr();
     const double c = size / 2.0;
     ellipsePath(cr, c, c, ball, ball);
-    cairo_pattern_t* depth = cairo_pattern_create_radial(c + ball * 0.2, c + ball * 0.25, 0, c, c, ball * 1.05);
-    const Colour deep = palette::shadow;
-    const Colour wall = palette::basalt;
-    cairo_pattern_add_color_stop_rgba(depth, 0, deep.r, deep.g, deep.b, 1);
-    cairo_pattern_add_color_stop_rgba(depth, 0.6, deep.r, deep.g, deep.b, 1);
-    cairo_pattern_add_color_stop_rgba(depth, 1, wall.r, wall.g, wall.b, 1);
-    cairo_set_source(cr, depth);
+    setRadialSource(cr, c + ball * 0.2, c + ball * 0.25, 0, c, c, ball * 1.05,
+                    {{0, palette::shadow}, {0.6, palette::shadow}, {1, palette::basalt}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(depth);
     // The upper-left rim overhangs and throws the inside into shadow; the lower right wall is lit.
     edgeHighlight(cr, palette::shadow.alpha(0.9), ball * 0.18);
     rimLight(cr, palette::mossLight.mix(palette::rimLight, 0.4).alpha(0.85), ball * 0.1);

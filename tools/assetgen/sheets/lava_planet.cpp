@@ -20,8 +20,6 @@ namespace {
 
 namespace pal = palette;
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Where the scene puts things (planet-local pixels); the art is drawn in these coordinates.
 constexpr double kBodyX = 40, kBodyY = 81;
 constexpr int kBodyW = 432, kBodyH = 431;
@@ -48,38 +46,6 @@ const Ramp kStone{pal::rockLight.mix(pal::metalLight, 0.35), pal::rock.mix(pal::
 const Ramp kStoneDeep{pal::rock.mix(pal::metal, 0.3), pal::rockDark, pal::basalt};
 const Ramp kBasalt{pal::rockDark.lighter(0.12), pal::basalt.mix(pal::rockDark, 0.45), pal::basalt.darker(0.35)};
 
-// A canvas whose user space is planet-local pixels, for a frame placed at (x, y).
-Canvas placedCanvas(int width, int height, double x, double y)
-{
-    Canvas canvas(width, height);
-    cairo_translate(canvas.cr(), -x, -y);
-    return canvas;
-}
-
-// Open smooth curve through the points (Catmull-Rom as Béziers).
-void curvePath(cairo_t* cr, const std::vector<double>& xy)
-{
-    const int n = static_cast<int>(xy.size() / 2);
-    const auto px = [&](int i) { return xy[2 * std::clamp(i, 0, n - 1)]; };
-    const auto py = [&](int i) { return xy[2 * std::clamp(i, 0, n - 1) + 1]; };
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, px(0), py(0));
-    for (int i = 0; i + 1 < n; ++i) {
-        cairo_curve_to(cr, px(i) + (px(i + 1) - px(i - 1)) / 6, py(i) + (py(i + 1) - py(i - 1)) / 6,
-                       px(i + 1) - (px(i + 2) - px(i)) / 6, py(i + 1) - (py(i + 2) - py(i)) / 6, px(i + 1),
-                       py(i + 1));
-    }
-}
-
-void stroke(cairo_t* cr, Colour c, double width)
-{
-    paint::setColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-}
-
 // A blurred copy of a stroked path painted under what follows: the heat haze of lava.
 void strokeGlow(Canvas& canvas, const std::vector<double>& xy, double width, int blur, Colour c)
 {
@@ -88,8 +54,8 @@ void strokeGlow(Canvas& canvas, const std::vector<double>& xy, double width, int
     cairo_matrix_t matrix;
     cairo_get_matrix(canvas.cr(), &matrix);
     cairo_set_matrix(lcr, &matrix);
-    curvePath(lcr, xy);
-    stroke(lcr, c, width);
+    paint::curvePath(lcr, xy);
+    paint::outlinePreserve(lcr, c, width);
     cairo_destroy(lcr);
     cairo_surface_flush(layer);
     paint::blurSurface(layer, blur);
@@ -120,17 +86,19 @@ void blob(cairo_t* cr, const Mirror& m, std::vector<double> xy)
 void stonePart(cairo_t* cr, const Ramp& ramp, int seed, double rim = 2.0)
 {
     paint::fillShaded(cr, ramp);
-    paint::NoiseStyle grain;
-    grain.low = pal::basalt.alpha(0.22);
-    grain.high = pal::highlight.alpha(0.12);
-    grain.scale = 0.16;
-    grain.octaves = 3;
-    grain.seed = seed;
-    paint::noiseFill(cr, grain);
+    paint::noiseFill(cr, {pal::basalt.alpha(0.22), pal::highlight.alpha(0.12), 0.16, 3, 1.6, seed});
     paint::coreShadow(cr, 0.3);
     paint::rimLight(cr, pal::rimLight.alpha(0.45), rim);
     paint::edgeHighlight(cr, pal::highlight.alpha(0.35), 2.0);
     paint::outline(cr);
+}
+
+// A tail along the curve: outline first, the stone's colour inside it.
+void stoneTail(cairo_t* cr, const std::vector<double>& xy)
+{
+    paint::curvePath(cr, xy);
+    paint::outlinePreserve(cr, pal::outline, 7.5);
+    paint::outline(cr, kStone.base, 3.5);
 }
 
 // The glowing slit of an eye or mouth: a hot core inside a soft orange glow.
@@ -227,12 +195,7 @@ void gargoyleBack(cairo_t* cr)
     const Mirror right{true};
     plinth(cr);
     // The tail hangs over the front of the plinth.
-    curvePath(cr, {48, 78, 52, 86, 60, 90, 68, 86});
-    stroke(cr, pal::outline, 7.5);
-    cairo_new_path(cr);
-    curvePath(cr, {48, 78, 52, 86, 60, 90, 68, 86});
-    stroke(cr, kStone.base, 3.5);
-    cairo_new_path(cr);
+    stoneTail(cr, {48, 78, 52, 86, 60, 90, 68, 86});
     blob(cr, left, {66, 83, 74, 80, 72, 88});
     stonePart(cr, kStone, 30, 1.0);
     // Back and haunches.
@@ -257,14 +220,12 @@ void gargoyleBack(cairo_t* cr)
                         40, 78, 47, 74});
         stonePart(cr, kStoneDeep, 40, 1.5);
         for (const double tip : {22.0, 32.0}) {
-            curvePath(cr, {side.x(44), 58, side.x((44 + tip) / 2 + 2), 58 + (tip - 22) * 0.6,
+            paint::curvePath(cr, {side.x(44), 58, side.x((44 + tip) / 2 + 2), 58 + (tip - 22) * 0.6,
                            side.x(tip - 4), 62 + (tip - 22) * 0.8});
-            stroke(cr, pal::outline.alpha(0.55), 1.5);
-            cairo_new_path(cr);
+            paint::outline(cr, pal::outline.alpha(0.55), 1.5);
         }
-        curvePath(cr, {side.x(44), 57, side.x(28), 44, side.x(10), 22});
-        stroke(cr, pal::outline.alpha(0.55), 1.5);
-        cairo_new_path(cr);
+        paint::curvePath(cr, {side.x(44), 57, side.x(28), 44, side.x(10), 22});
+        paint::outline(cr, pal::outline.alpha(0.55), 1.5);
     }
 }
 
@@ -276,12 +237,7 @@ void gargoyleSide(cairo_t* cr, const Mirror& m)
     stonePart(cr, kStoneDeep, 50);
     plinth(cr);
     // Tail curling around the plinth at the back.
-    curvePath(cr, {m.x(30), 78, m.x(20), 84, m.x(14), 78, m.x(16), 70});
-    stroke(cr, pal::outline, 7.5);
-    cairo_new_path(cr);
-    curvePath(cr, {m.x(30), 78, m.x(20), 84, m.x(14), 78, m.x(16), 70});
-    stroke(cr, kStone.base, 3.5);
-    cairo_new_path(cr);
+    stoneTail(cr, {m.x(30), 78, m.x(20), 84, m.x(14), 78, m.x(16), 70});
     blob(cr, m, {14, 72, 11, 64, 19, 68});
     stonePart(cr, kStone, 51, 1.0);
     // Haunch, chest and the front leg.
@@ -352,13 +308,7 @@ void basaltColumn(cairo_t* cr, double cx, double topY, double halfW, double base
             cairo_line_to(cr, faces[f][2 * i], faces[f][2 * i + 1]);
         cairo_close_path(cr);
         paint::fillVertical(cr, tones[f].lighter(0.08), tones[f].darker(0.25));
-        paint::NoiseStyle grain;
-        grain.low = pal::basalt.darker(0.3).alpha(0.35);
-        grain.high = pal::rockLight.alpha(0.12);
-        grain.scale = 0.12;
-        grain.octaves = 3;
-        grain.seed = seed + f;
-        paint::noiseFill(cr, grain);
+        paint::noiseFill(cr, {pal::basalt.darker(0.3).alpha(0.35), pal::rockLight.alpha(0.12), 0.12, 3, 1.6, seed + f});
         paint::outline(cr, pal::outline.alpha(0.7), 1.5);
     }
     // Silhouette and top face.
@@ -416,11 +366,10 @@ void lavaCracks(Canvas& canvas, Rng& rng)
         }
         const double width = rng.uniform(1.6, 3.2);
         strokeGlow(canvas, pts, width + 5, 4, pal::lava.alpha(0.55));
-        curvePath(cr, pts);
-        stroke(cr, pal::lavaDeep, width + 1.2);
-        stroke(cr, pal::lava, width);
-        stroke(cr, pal::lavaHot.alpha(0.8), width * 0.4);
-        cairo_new_path(cr);
+        paint::curvePath(cr, pts);
+        paint::outlinePreserve(cr, pal::lavaDeep, width + 1.2);
+        paint::outlinePreserve(cr, pal::lava, width);
+        paint::outline(cr, pal::lavaHot.alpha(0.8), width * 0.4);
     }
 }
 
@@ -438,23 +387,13 @@ void crater(cairo_t* cr)
     paint::blobPath(cr, lip.data(), 28);
     paint::dropShadow(cr, 3, 5, 5, pal::shadow.alpha(0.5));
     paint::fillShaded(cr, {pal::rockLight.mix(pal::rock, 0.45), pal::rockDark.mix(pal::rock, 0.3), pal::basalt});
-    paint::NoiseStyle grain;
-    grain.low = pal::basalt.alpha(0.45);
-    grain.high = pal::rockLight.alpha(0.2);
-    grain.scale = 0.09;
-    grain.seed = 12;
-    paint::noiseFill(cr, grain);
+    paint::noiseFill(cr, {pal::basalt.alpha(0.45), pal::rockLight.alpha(0.2), 0.09, 4, 1.6, 12});
     paint::edgeHighlight(cr, pal::highlight.alpha(0.3), 2.5);
     paint::outline(cr);
     // Inner wall: shaded at the back (top), warmer towards the floor.
     paint::ellipsePath(cr, kCraterCx, kCraterCy + 1, kLakeRx + 5, kLakeRy + 5);
     paint::fillVertical(cr, pal::basalt.darker(0.55), pal::rockDark.mix(pal::lavaDeep, 0.3));
-    paint::NoiseStyle crust;
-    crust.low = pal::basalt.darker(0.4).alpha(0.6);
-    crust.high = pal::lavaDeep.alpha(0.3);
-    crust.scale = 0.05;
-    crust.seed = 77;
-    paint::noiseFill(cr, crust);
+    paint::noiseFill(cr, {pal::basalt.darker(0.4).alpha(0.6), pal::lavaDeep.alpha(0.3), 0.05, 4, 1.6, 77});
     paint::rimLight(cr, pal::lavaDeep.alpha(0.5), 4);
     paint::outline(cr);
     paint::ellipsePath(cr, kCraterCx, kCraterCy + 14, 50, 12);
@@ -475,12 +414,7 @@ void ventCone(Canvas& canvas, double cx, double baseY, double halfW, double heig
                         cx + ventW, topY, cx + halfW * 0.55, baseY - height * 0.45, cx + halfW, baseY,
                         cx, baseY + halfW * 0.16});
     paint::fillShaded(cr, kBasalt);
-    paint::NoiseStyle grain;
-    grain.low = pal::basalt.darker(0.3).alpha(0.5);
-    grain.high = pal::rock.alpha(0.25);
-    grain.scale = 0.1;
-    grain.seed = seed;
-    paint::noiseFill(cr, grain);
+    paint::noiseFill(cr, {pal::basalt.darker(0.3).alpha(0.5), pal::rock.alpha(0.25), 0.1, 4, 1.6, seed});
     paint::edgeHighlight(cr, pal::highlight.alpha(0.25), 2);
     paint::rimLight(cr, pal::lava.alpha(0.5), 2.5);
     paint::outline(cr);
@@ -488,11 +422,10 @@ void ventCone(Canvas& canvas, double cx, double baseY, double halfW, double heig
     const std::vector<double> drip{cx - ventW * 0.4, topY + 2, cx - ventW * 0.9, topY + height * 0.35,
                                    cx - halfW * 0.38, topY + height * 0.7};
     strokeGlow(canvas, drip, 6, 3, pal::lava.alpha(0.6));
-    curvePath(cr, drip);
-    stroke(cr, pal::outline, 4.5);
-    stroke(cr, pal::lava, 2.6);
-    stroke(cr, pal::lavaHot, 1.0);
-    cairo_new_path(cr);
+    paint::curvePath(cr, drip);
+    paint::outlinePreserve(cr, pal::outline, 4.5);
+    paint::outlinePreserve(cr, pal::lava, 2.6);
+    paint::outline(cr, pal::lavaHot, 1.0);
     paint::ellipsePath(cr, cx, topY + 1, ventW + 1, ventW * 0.38);
     paint::glow(cr, 5, pal::lava.alpha(0.9));
     paint::fillShaded(cr, {pal::lavaHot, pal::lava, pal::lavaDeep});
@@ -594,12 +527,7 @@ Canvas pool(double fill, int phase, bool full)
     paint::glow(cr, full ? 9 : 6, pal::lava.alpha(full ? 0.75 + 0.1 * (phase % 2) : 0.55));
     paint::fillShaded(cr, {pal::lavaHot, pal::lava, pal::lavaDeep});
     // Dark crust plates; the full pool's plates drift a little further every frame.
-    paint::NoiseStyle crust;
-    crust.low = pal::lavaDeep.darker(0.35).alpha(0.75);
-    crust.high = pal::lavaHot.alpha(0.0);
-    crust.scale = 0.045;
-    crust.contrast = 2.6;
-    crust.seed = 90;
+    const paint::NoiseStyle crust{pal::lavaDeep.darker(0.35).alpha(0.75), pal::lavaHot.alpha(0.0), 0.045, 4, 2.6, 90};
     const double drift = full ? phase * 5.0 : 0.0;
     cairo_save(cr);
     cairo_translate(cr, drift, drift * 0.3);
@@ -624,8 +552,7 @@ Canvas pool(double fill, int phase, bool full)
         if (full && age == 3) {
             // Popped: a bright ring.
             paint::ellipsePath(cr, bx, by, r + 1, (r + 1) * 0.55);
-            stroke(cr, pal::lavaHot, 1.4);
-            cairo_new_path(cr);
+            paint::outline(cr, pal::lavaHot, 1.4);
             continue;
         }
         paint::ellipsePath(cr, bx, by, r, r * 0.75);
@@ -722,7 +649,7 @@ Canvas streamFrame(const Stream& s, int frame)
     ribbonPath(cr, pts, s.startWidth * 0.8, s.endWidth * 0.8);
     cairo_clip(cr);
     cairo_set_dash(cr, dashes, 4, -(frame * period * 0.5));
-    curvePath(cr, pts);
+    paint::curvePath(cr, pts);
     paint::setColour(cr, pal::lavaHot.alpha(0.85));
     cairo_set_line_width(cr, std::max(1.4, s.endWidth * 0.22));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -740,7 +667,7 @@ Canvas streamFrame(const Stream& s, int frame)
             edge[i] -= dy / len * off;
             edge[i + 1] += dx / len * off;
         }
-        curvePath(cr, edge);
+        paint::curvePath(cr, edge);
         paint::setColour(cr, pal::lavaDeep.darker(0.35).alpha(0.8));
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
@@ -773,13 +700,7 @@ Canvas orb()
     paint::ellipsePath(cr, c, c, r, r);
     paint::glow(cr, 6, pal::lava.alpha(0.9));
     paint::fillShaded(cr, {pal::lavaHot, pal::lava, pal::lavaDeep});
-    paint::NoiseStyle swirl;
-    swirl.low = pal::lavaDeep.alpha(0.65);
-    swirl.high = pal::lavaHot.alpha(0.5);
-    swirl.scale = 0.16;
-    swirl.contrast = 2.2;
-    swirl.seed = 4;
-    paint::noiseFill(cr, swirl);
+    paint::noiseFill(cr, {pal::lavaDeep.alpha(0.65), pal::lavaHot.alpha(0.5), 0.16, 4, 2.2, 4});
     paint::rimLight(cr, pal::lavaHot.alpha(0.8), 2.0);
     paint::outline(cr);
     paint::specular(cr, c - r * 0.38, c - r * 0.42, r * 0.38, r * 0.22, 0.9);

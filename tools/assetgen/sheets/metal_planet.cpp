@@ -12,17 +12,8 @@
 #include <cmath>
 #include <string>
 
+namespace assetgen {
 namespace {
-
-using assetgen::Canvas;
-using assetgen::Colour;
-using assetgen::Ramp;
-using assetgen::Rng;
-using assetgen::hex;
-namespace palette = assetgen::palette;
-namespace paint = assetgen::paint;
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Where the scene puts each picture (planet-local); the body is drawn around these.
 struct Place {
@@ -471,13 +462,9 @@ Canvas drawDisplay(bool left, int symbol)
         cairo_rectangle(cr, 0, y, displayWidth, 1);
     paint::setColour(cr, glyphGlow.alpha(0.05));
     cairo_fill(cr);
-    cairo_pattern_t* haze = cairo_pattern_create_radial(displayWidth / 2.0, displayHeight / 2.0, 0,
-                                                        displayWidth / 2.0, displayHeight / 2.0, displayWidth * 0.5);
-    cairo_pattern_add_color_stop_rgba(haze, 0, glyphGlow.r, glyphGlow.g, glyphGlow.b, 0.22);
-    cairo_pattern_add_color_stop_rgba(haze, 1, glyphGlow.r, glyphGlow.g, glyphGlow.b, 0);
-    cairo_set_source(cr, haze);
+    paint::setRadialSource(cr, displayWidth / 2.0, displayHeight / 2.0, 0, displayWidth / 2.0, displayHeight / 2.0,
+                           displayWidth * 0.5, {{0, glyphGlow.alpha(0.22)}, {1, glyphGlow.alpha(0)}});
     cairo_paint(cr);
-    cairo_pattern_destroy(haze);
     glowingGlyph(cr, left, symbol, displayWidth / 2.0, displayHeight / 2.0 + 1, 34, 1.0);
     // Glass reflection from the top left.
     cairo_new_path(cr);
@@ -505,13 +492,9 @@ Canvas drawLight(bool on)
     const double domeR = 14;
     const Colour lit = hex(0x9dff7a);
     if (on) {
-        cairo_pattern_t* halo = cairo_pattern_create_radial(cx, domeY, domeR * 0.5, cx, domeY, lightWidth / 2.0);
-        cairo_pattern_add_color_stop_rgba(halo, 0, lit.r, lit.g, lit.b, 0.85);
-        cairo_pattern_add_color_stop_rgba(halo, 0.55, lit.r, lit.g, lit.b, 0.3);
-        cairo_pattern_add_color_stop_rgba(halo, 1, lit.r, lit.g, lit.b, 0);
-        cairo_set_source(cr, halo);
+        paint::setRadialSource(cr, cx, domeY, domeR * 0.5, cx, domeY, lightWidth / 2.0,
+                               {{0, lit.alpha(0.85)}, {0.55, lit.alpha(0.3)}, {1, lit.alpha(0)}});
         cairo_paint(cr);
-        cairo_pattern_destroy(halo);
     }
     // Collar.
     cairo_new_path(cr);
@@ -604,13 +587,9 @@ Canvas drawDoor(bool open)
     paint::fillVertical(cr, palette::shadow, hex(0x1d4a5e));
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    cairo_pattern_t* light = cairo_pattern_create_radial(hatchCx, hatchCy + hatchRy * 0.9, 0, hatchCx,
-                                                         hatchCy + hatchRy * 0.9, hatchRx * 0.8);
-    cairo_pattern_add_color_stop_rgba(light, 0, glyphGlow.r, glyphGlow.g, glyphGlow.b, 0.85);
-    cairo_pattern_add_color_stop_rgba(light, 1, glyphGlow.r, glyphGlow.g, glyphGlow.b, 0);
-    cairo_set_source(cr, light);
+    paint::setRadialSource(cr, hatchCx, hatchCy + hatchRy * 0.9, 0, hatchCx, hatchCy + hatchRy * 0.9, hatchRx * 0.8,
+                           {{0, glyphGlow.alpha(0.85)}, {1, glyphGlow.alpha(0)}});
     cairo_paint(cr);
-    cairo_pattern_destroy(light);
     // The inner wall at the back of the shaft.
     cairo_new_path(cr);
     paint::ellipsePath(cr, hatchCx, hatchCy - hatchRy * 0.35, hatchRx * 0.98, hatchRy * 0.75);
@@ -645,12 +624,9 @@ Canvas drawOrb()
     cairo_t* cr = canvas.cr();
     const double c = orbSize / 2.0;
     const double r = orbRadius;
-    cairo_pattern_t* halo = cairo_pattern_create_radial(c, c, r * 0.6, c, c, orbSize / 2.0);
-    cairo_pattern_add_color_stop_rgba(halo, 0, glyphGlow.r, glyphGlow.g, glyphGlow.b, 0.6);
-    cairo_pattern_add_color_stop_rgba(halo, 1, glyphGlow.r, glyphGlow.g, glyphGlow.b, 0);
-    cairo_set_source(cr, halo);
+    paint::setRadialSource(cr, c, c, r * 0.6, c, c, orbSize / 2.0,
+                           {{0, glyphGlow.alpha(0.6)}, {1, glyphGlow.alpha(0)}});
     cairo_paint(cr);
-    cairo_pattern_destroy(halo);
 
     cairo_new_path(cr);
     paint::ellipsePath(cr, c, c, r, r);
@@ -658,14 +634,10 @@ Canvas drawOrb()
     cairo_save(cr);
     cairo_clip_preserve(cr);
     // A spinning energy core: two tilted rings around a bright heart.
-    cairo_pattern_t* core = cairo_pattern_create_radial(c, c + 1, 0, c, c, r * 0.7);
-    cairo_pattern_add_color_stop_rgba(core, 0, 1, 1, 1, 0.95);
-    cairo_pattern_add_color_stop_rgba(core, 1, 0.56, 0.96, 1, 0);
     cairo_new_path(cr);
     cairo_arc(cr, c, c, r, 0, 2 * kPi);
-    cairo_set_source(cr, core);
+    paint::setRadialSource(cr, c, c + 1, 0, c, c, r * 0.7, {{0, Colour{1, 1, 1, 0.95}}, {1, Colour{0.56, 0.96, 1, 0}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(core);
     for (const double tilt : {0.5, -0.6}) {
         cairo_new_path(cr);
         cairo_save(cr);
@@ -693,7 +665,7 @@ Canvas drawOrb()
 
 ASSETGEN_JOB(metal_planet)
 {
-    assetgen::SheetBuilder sheet("metal_planet");
+    SheetBuilder sheet("metal_planet");
     sheet.add("metal-planet.png", drawBody());
     sheet.add("metal-orb.png", drawOrb());
     sheet.add("metal-switch-off.png", drawSwitch(false));
@@ -708,3 +680,5 @@ ASSETGEN_JOB(metal_planet)
     sheet.add("metal-door-open.png", drawDoor(true));
     sheet.write(out);
 }
+
+} // namespace assetgen

@@ -12,17 +12,8 @@
 #include <cstdio>
 #include <string>
 
+namespace assetgen {
 namespace {
-
-using assetgen::Canvas;
-using assetgen::Colour;
-using assetgen::Ramp;
-using assetgen::Rng;
-using assetgen::hex;
-namespace palette = assetgen::palette;
-namespace paint = assetgen::paint;
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Frame sizes are chosen to fit the thirteen fixed places on the planet (see the scene's table).
 constexpr int planetSize = 384;
@@ -385,15 +376,11 @@ void drawShards(cairo_t* cr, double cx, double cy, double distance, double size,
 void drawOrb(cairo_t* cr, double cx, double cy, double r, double haloStrength)
 {
     cairo_new_path(cr);
-    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, r * 0.6, cx, cy, r * 1.5);
-    const Colour h = sporeGlow;
-    cairo_pattern_add_color_stop_rgba(halo, 0, h.r, h.g, h.b, 0.55 * haloStrength);
-    cairo_pattern_add_color_stop_rgba(halo, 0.5, h.r, h.g, h.b, 0.18 * haloStrength);
-    cairo_pattern_add_color_stop_rgba(halo, 1, h.r, h.g, h.b, 0);
     cairo_arc(cr, cx, cy, r * 1.5, 0, 2 * kPi);
-    cairo_set_source(cr, halo);
+    paint::setRadialSource(cr, cx, cy, r * 0.6, cx, cy, r * 1.5,
+                           {{0, sporeGlow.alpha(0.55 * haloStrength)}, {0.5, sporeGlow.alpha(0.18 * haloStrength)},
+                            {1, sporeGlow.alpha(0)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(halo);
 
     paint::ellipsePath(cr, cx, cy, r, r);
     paint::fillShaded(cr, orbRamp);
@@ -401,13 +388,10 @@ void drawOrb(cairo_t* cr, double cx, double cy, double r, double haloStrength)
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    cairo_pattern_t* core = cairo_pattern_create_radial(cx + r * 0.1, cy + r * 0.15, 0, cx, cy, r * 0.75);
-    cairo_pattern_add_color_stop_rgba(core, 0, 1, 1, 0.92, 0.9);
-    cairo_pattern_add_color_stop_rgba(core, 1, 1, 0.85, 0.5, 0);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    cairo_set_source(cr, core);
+    paint::setRadialSource(cr, cx + r * 0.1, cy + r * 0.15, 0, cx, cy, r * 0.75,
+                           {{0, Colour{1, 1, 0.92, 0.9}}, {1, Colour{1, 0.85, 0.5, 0}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(core);
     Rng motes(0x5e0f);
     for (int i = 0; i < 9; ++i) {
         const double a = motes.uniform(0, 2 * kPi);
@@ -670,7 +654,7 @@ Canvas drawPlanetFrame()
 
 ASSETGEN_JOB(mushroom_planet)
 {
-    assetgen::SheetBuilder sheet("mushroom_planet");
+    SheetBuilder sheet("mushroom_planet");
     sheet.add("mushroom-planet.png", drawPlanetFrame());
     sheet.add("mushroom-orb.png", drawOrbFrame());
     for (const Kind kind : {Kind::Center, Kind::Left, Kind::Right, Kind::Top}) {
@@ -682,3 +666,5 @@ ASSETGEN_JOB(mushroom_planet)
     }
     sheet.write(out);
 }
+
+} // namespace assetgen

@@ -20,8 +20,6 @@ namespace {
 
 namespace pal = palette;
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Where the scene puts things (planet-local pixels); the art is drawn in these coordinates.
 constexpr double kBodyX = 27, kBodyY = 24;
 constexpr int kBodyW = 462, kBodyH = 486;
@@ -45,38 +43,6 @@ const Ramp kCrownMid{pal::leaf.lighter(0.1), pal::leaf.mix(pal::leafDark, 0.45),
 const Ramp kCrownFront{pal::leafLight.mix(pal::leaf, 0.4), pal::leaf, pal::leafDark};
 const Ramp kGreenFruit{hex(0xe6f7a0), pal::fruitGreen, pal::mossDark};
 const Ramp kRedFruit{hex(0xff9a80), pal::fruitRed, pal::mushroomRedDark};
-
-// A canvas whose user space is planet-local pixels, for a frame placed at (x, y).
-Canvas placedCanvas(int width, int height, double x, double y)
-{
-    Canvas canvas(width, height);
-    cairo_translate(canvas.cr(), -x, -y);
-    return canvas;
-}
-
-// Open smooth curve through the points (Catmull-Rom as Béziers).
-void curvePath(cairo_t* cr, const std::vector<double>& xy)
-{
-    const int n = static_cast<int>(xy.size() / 2);
-    const auto px = [&](int i) { return xy[2 * std::clamp(i, 0, n - 1)]; };
-    const auto py = [&](int i) { return xy[2 * std::clamp(i, 0, n - 1) + 1]; };
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, px(0), py(0));
-    for (int i = 0; i + 1 < n; ++i) {
-        cairo_curve_to(cr, px(i) + (px(i + 1) - px(i - 1)) / 6, py(i) + (py(i + 1) - py(i - 1)) / 6,
-                       px(i + 1) - (px(i + 2) - px(i)) / 6, py(i + 1) - (py(i + 2) - py(i)) / 6, px(i + 1),
-                       py(i + 1));
-    }
-}
-
-void stroke(cairo_t* cr, Colour c, double width)
-{
-    paint::setColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-}
 
 void blob(cairo_t* cr, const std::vector<double>& xy)
 {
@@ -141,17 +107,10 @@ void crownLayer(cairo_t* cr, const std::vector<Puff>& puffs, const Ramp& ramp, i
         paint::dropShadow(cr, 4, 7, 7, pal::shadow.alpha(0.45));
     }
     unionPath(0);
-    stroke(cr, pal::outline, paint::kOutline * 2);
-    cairo_new_path(cr);
+    paint::outline(cr, pal::outline, paint::kOutline * 2);
     unionPath(0);
     paint::fillShaded(cr, ramp);
-    paint::NoiseStyle foliage;
-    foliage.low = ramp.dark.alpha(0.4);
-    foliage.high = ramp.light.alpha(0.25);
-    foliage.scale = 0.09;
-    foliage.contrast = 2.2;
-    foliage.seed = seed;
-    paint::noiseFill(cr, foliage);
+    paint::noiseFill(cr, {ramp.dark.alpha(0.4), ramp.light.alpha(0.25), 0.09, 4, 2.2, seed});
     cairo_save(cr);
     cairo_clip(cr);
     for (const Puff& p : puffs) {
@@ -189,19 +148,18 @@ void trunk(cairo_t* cr)
 {
     // Roots first, spreading over the ground.
     const double rootTips[5][2] = {{-58, 10}, {-34, 16}, {6, 18}, {36, 14}, {60, 6}};
+    const auto rootPath = [cr](const double* tip) {
+        paint::curvePath(cr, {kTrunkX + tip[0] * 0.15, kTrunkBaseY - 12, kTrunkX + tip[0] * 0.6,
+                              kTrunkBaseY + tip[1] * 0.4, kTrunkX + tip[0], kTrunkBaseY + tip[1]});
+    };
+    // All outlines first, so no root's outline crosses another root.
     for (const auto& tip : rootTips) {
-        const std::vector<double> root{kTrunkX + tip[0] * 0.15, kTrunkBaseY - 12, kTrunkX + tip[0] * 0.6,
-                                       kTrunkBaseY + tip[1] * 0.4, kTrunkX + tip[0], kTrunkBaseY + tip[1]};
-        curvePath(cr, root);
-        stroke(cr, pal::outline, 9 + paint::kOutline * 2);
-        cairo_new_path(cr);
+        rootPath(tip);
+        paint::outline(cr, pal::outline, 9 + paint::kOutline * 2);
     }
     for (const auto& tip : rootTips) {
-        const std::vector<double> root{kTrunkX + tip[0] * 0.15, kTrunkBaseY - 12, kTrunkX + tip[0] * 0.6,
-                                       kTrunkBaseY + tip[1] * 0.4, kTrunkX + tip[0], kTrunkBaseY + tip[1]};
-        curvePath(cr, root);
-        stroke(cr, pal::wood.mix(pal::woodDark, 0.25), 9);
-        cairo_new_path(cr);
+        rootPath(tip);
+        paint::outline(cr, pal::wood.mix(pal::woodDark, 0.25), 9);
     }
     // The trunk flares at the base and forks into the crown.
     blob(cr, {kTrunkX - 30, kTrunkBaseY + 4, kTrunkX - 19, kTrunkBaseY - 30, kTrunkX - 17, 300, kTrunkX - 26, 250,
@@ -209,21 +167,15 @@ void trunk(cairo_t* cr)
               kTrunkX + 14, 240, kTrunkX + 50, 205, kTrunkX + 60, 212, kTrunkX + 20, 262, kTrunkX + 17, 320,
               kTrunkX + 22, kTrunkBaseY - 20, kTrunkX + 32, kTrunkBaseY + 4, kTrunkX, kTrunkBaseY + 8});
     paint::fillLinear(cr, pal::woodRamp);
-    paint::NoiseStyle bark;
-    bark.low = pal::woodDark.alpha(0.5);
-    bark.high = hex(0xc98e5e).alpha(0.25);
-    bark.scale = 0.07;
-    bark.seed = 3;
-    paint::noiseFill(cr, bark);
+    paint::noiseFill(cr, {pal::woodDark.alpha(0.5), hex(0xc98e5e).alpha(0.25), 0.07, 4, 1.6, 3});
     paint::coreShadow(cr, 0.4);
     paint::edgeHighlight(cr, pal::highlight.alpha(0.3), 3);
     paint::outline(cr);
     // Bark grooves.
     const double grooves[3][6] = {{-8, 380, -10, 330, -6, 280}, {6, 385, 9, 340, 5, 290}, {-1, 360, 1, 320, -2, 270}};
     for (const auto& g : grooves) {
-        curvePath(cr, {kTrunkX + g[0], g[1], kTrunkX + g[2], g[3], kTrunkX + g[4], g[5]});
-        stroke(cr, pal::woodDark.alpha(0.7), 1.6);
-        cairo_new_path(cr);
+        paint::curvePath(cr, {kTrunkX + g[0], g[1], kTrunkX + g[2], g[3], kTrunkX + g[4], g[5]});
+        paint::outline(cr, pal::woodDark.alpha(0.7), 1.6);
     }
     // A knot hole.
     paint::ellipsePath(cr, kTrunkX + 3, 338, 5, 7);
@@ -356,10 +308,9 @@ Canvas fruit(const Ramp& ramp)
     cairo_t* cr = canvas.cr();
     const double cx = kFruitW / 2.0;
     // Stem from the twig down into the fruit.
-    curvePath(cr, {cx, 2, cx + 1, 8, cx, 15});
-    stroke(cr, pal::outline, 3.4 + paint::kOutline);
-    stroke(cr, pal::woodDark, 3.4);
-    cairo_new_path(cr);
+    paint::curvePath(cr, {cx, 2, cx + 1, 8, cx, 15});
+    paint::outlinePreserve(cr, pal::outline, 3.4 + paint::kOutline);
+    paint::outline(cr, pal::woodDark, 3.4);
     // Apple-like body with a dimple at the top.
     blob(cr, {cx, 16, cx + 8, 12.5, cx + 17, 17, cx + 20, 29, cx + 15, 42, cx + 6, 47, cx, 45.5, cx - 6, 47,
               cx - 15, 42, cx - 20, 29, cx - 17, 17, cx - 8, 12.5});
@@ -394,13 +345,12 @@ Canvas sapling(int step)
                        rng.uniform(2.5, 4.5), pal::starWarm.alpha(0.85));
     // Stem, slightly curved.
     const std::vector<double> stem{baseX, baseY, baseX - 1.5, baseY - h * 0.5, baseX + 1, topY};
-    curvePath(cr, stem);
-    stroke(cr, pal::outline, w + paint::kOutline);
-    stroke(cr, step >= 4 ? pal::wood : pal::moss, w);
-    cairo_new_path(cr);
-    curvePath(cr, {baseX - w * 0.2, baseY - 2, baseX - 1.8 - w * 0.2, baseY - h * 0.5, baseX + 0.6 - w * 0.2, topY + 2});
-    stroke(cr, (step >= 4 ? pal::woodRamp.light : pal::mossLight).alpha(0.6), std::max(1.0, w * 0.3));
-    cairo_new_path(cr);
+    paint::curvePath(cr, stem);
+    paint::outlinePreserve(cr, pal::outline, w + paint::kOutline);
+    paint::outline(cr, step >= 4 ? pal::wood : pal::moss, w);
+    paint::curvePath(cr, {baseX - w * 0.2, baseY - 2, baseX - 1.8 - w * 0.2, baseY - h * 0.5, baseX + 0.6 - w * 0.2,
+                          topY + 2});
+    paint::outline(cr, (step >= 4 ? pal::woodRamp.light : pal::mossLight).alpha(0.6), std::max(1.0, w * 0.3));
 
     if (step <= 2) {
         leaf(cr, baseX + 1, topY, -2.5, 9 + step * 3, 3.5 + step, {pal::leafLight, pal::leaf, pal::leafDark});
@@ -450,9 +400,8 @@ Canvas orb()
     cairo_save(cr);
     cairo_clip(cr);
     // A sprout held inside the glass.
-    curvePath(cr, {c, c + r * 0.7, c - 1, c + r * 0.2, c + 1, c - r * 0.1});
-    stroke(cr, pal::leafDark, 3);
-    cairo_new_path(cr);
+    paint::curvePath(cr, {c, c + r * 0.7, c - 1, c + r * 0.2, c + 1, c - r * 0.1});
+    paint::outline(cr, pal::leafDark, 3);
     leaf(cr, c + 1, c - r * 0.1, -2.5, r * 0.62, r * 0.22, {pal::leafLight, pal::leaf, pal::leafDark});
     leaf(cr, c + 1, c - r * 0.1, -0.55, r * 0.62, r * 0.22, {pal::leafLight, pal::leaf, pal::leafDark});
     cairo_restore(cr);
