@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 constexpr float frameStep = 1.f / 60.f;
@@ -93,6 +96,13 @@ const StepCase stepCases[] = {
     {"RewindOnEndShowsFrameZero", 3, 0.1f, false, true, 2, 0.11f, 0, true},
     {"ZeroFrameTimeStillSteps", 4, 0.f, false, false, 0, frameStep, 1, false},
 };
+
+// What ctest and failure messages show of a case, instead of its raw bytes.
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << c.frameCount << " frames of " << c.frameTime << " s" << (c.loop ? ", looping" : "")
+        << (c.rewindOnEnd ? ", rewinding" : "") << ", from frame " << c.startFrame << " by " << c.step << " s";
+}
 
 class SpriteAnimationStep : public SpriteAnimationTest, public ::testing::WithParamInterface<StepCase> {};
 
