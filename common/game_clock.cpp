@@ -27,9 +27,9 @@ std::atomic<const TimeSource*> installedSource{nullptr};
 
 } // namespace
 
-void setTimeSource(const TimeSource* source)
+const TimeSource* setTimeSource(const TimeSource* source)
 {
-    installedSource.store(source, std::memory_order_release);
+    return installedSource.exchange(source, std::memory_order_acq_rel);
 }
 
 sf::Time currentTime()

@@ -11,8 +11,8 @@ public:
 };
 
 // Installs `source` as the time every GameClock reads; nullptr restores real time.
-// The source must outlive every reading made while it is installed.
-void setTimeSource(const TimeSource* source);
+// Returns the source it replaces. The source must outlive every reading made while it is installed.
+const TimeSource* setTimeSource(const TimeSource* source);
 
 // The installed source's time (the steady clock when none is installed).
 [[nodiscard]] sf::Time currentTime();
@@ -31,8 +31,9 @@ private:
 // Installs a ManualTime for the lifetime of this object (tests: one per test).
 class ScopedManualTime final {
 public:
-    ScopedManualTime() { setTimeSource(&time_); }
-    ~ScopedManualTime() { setTimeSource(nullptr); }
+    ScopedManualTime() : previous_(setTimeSource(&time_)) {}
+    // Hands time back to whatever was installed before, so scopes nest.
+    ~ScopedManualTime() { setTimeSource(previous_); }
     ScopedManualTime(const ScopedManualTime&) = delete;
     ScopedManualTime& operator=(const ScopedManualTime&) = delete;
 
@@ -42,6 +43,7 @@ public:
 
 private:
     ManualTime time_;
+    const TimeSource* previous_;
 };
 
 // The sf::Clock surface over the installed time source: starts running at construction.

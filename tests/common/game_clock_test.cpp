@@ -37,6 +37,18 @@ TEST(GameClock, ClocksStartedAtDifferentTimesShareOneSource)
     EXPECT_EQ(time.source().now() - currentTime(), sf::Time::Zero);
 }
 
+TEST(GameClock, NestedManualTimeHandsBackToTheOuterOneNotToRealTime)
+{
+    ScopedManualTime outer;
+    GameClock clock;
+    {
+        ScopedManualTime inner;
+        inner.advanceSeconds(5.f);
+    }
+    outer.advanceSeconds(2.f);
+    EXPECT_EQ(clock.getElapsedTime(), sf::seconds(2.f));
+}
+
 TEST(GameClock, RealTimeRunsWhenNoManualTimeIsInstalled)
 {
     {
