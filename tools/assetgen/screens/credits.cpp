@@ -32,6 +32,12 @@ ASSETGEN_JOB(credits)
 {
     Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr();
+    // A soft veil behind the words keeps them readable over the planet they stop on.
+    cairo_new_path(cr);
+    roundedRectPath(cr, 14, 88, kWidth - 28, kHeight - 100, 26);
+    glow(cr, 14, palette::spaceDeep.alpha(0.35));
+    fill(cr, palette::spaceDeep.alpha(0.55));
+    cairo_new_path(cr);
     screens::headline(cr, "LUMIVOR", kCentre, 70, 58, 6);
     screens::caption(cr, "Thank you for playing!", kCentre, 112, 22, palette::uiText, true);
 
