@@ -3,6 +3,7 @@
 #include "game/planet_transform.h"
 #include "levels/end_sequence.h"
 #include "levels/level.h"
+#include "levels/scene_helpers.h"
 #include "log/cpplog.h"
 
 namespace {
@@ -169,6 +170,10 @@ void Game::stepTransition(float seconds)
     advanceMotion(seconds);
     if (stateClock.getElapsedTime().asSeconds() <= transitionSeconds)
         return;
+    // A slow frame rate can end the slide mid-swing: hover where the flight was heading.
+    eye.t = 1.f;
+    eye.x = catmullRom(eye.count, eye.xs, eye.t);
+    eye.y = catmullRom(eye.count, eye.ys, eye.t);
     if (current != lastLevel()) {
         state = StatePlay;
         LOG(Info, logger.get()) << "entering play state";
@@ -229,7 +234,8 @@ void Game::advanceMotion(float seconds)
     const float step = seconds / 10.f;
     advanceWobble(planetWobble, step);
     advanceWobble(previousWobble, step);
-    advanceEye(eye, seconds, state != StateFinished);
+    // The flight between planets ends at the resting point rather than wrapping back to its start.
+    advanceEye(eye, seconds, state != StateFinished && state != StateTransition);
 }
 
 void Game::snapshot(Level& scene, sf::RenderTexture& texture)

@@ -307,6 +307,21 @@ TEST(GameMotion, TheEyeIsHiddenUntilTheFirstOrbArrivesAndThenHoversAtItsRestingP
     EXPECT_EQ(eye.sprite.getTexture(), &solidTexture(eyeColour, 48)) << "the first orb became the eye";
 }
 
+TEST(GameMotion, EveryTransitionHandsTheEyeBackAtItsRestingPointEvenAtAHalvedFrameRate)
+{
+    for (const sf::Time frameTime : {sf::seconds(1.f / 60.f), sf::seconds(1.f / 30.f)}) {
+        GameRig rig;
+        for (int level = 1; level <= 5; ++level) {
+            ASSERT_TRUE(rig.reach(level, StateTransition));
+            while (rig.game().currentState() == StateTransition)
+                rig.step(frameTime);
+            const EyeFlight& eye = rig.game().eyeFlight();
+            EXPECT_EQ(sf::Vector2f(eye.xs[1], eye.ys[1]), sf::Vector2f(94.f, 300.f))
+                << "hover after the slide into planet " << level << " at " << frameTime.asSeconds() << " s a frame";
+        }
+    }
+}
+
 TEST(GameMotion, AnOrbStartsWhereThePlanetDrewIt)
 {
     GameRig rig;
