@@ -31,7 +31,10 @@ check_program() {
     local wid=""
     for _ in $(seq 1 100); do
         wid=$(xdotool search --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-        kill -0 "$pid" 2>/dev/null || fail "$name exited before opening its window"
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            fail "$name exited with $? before opening its window: $(tail -c 300 "$errlog")"
+        fi
         sleep 0.1
     done
     [ -n "$wid" ] || { kill "$pid"; fail "$name: no window titled Lumivor"; }
@@ -62,6 +65,9 @@ check_program() {
         fi
         sleep 0.1
     done
+    # The window can vanish between the press and the release, leaving Escape held down and
+    # auto-repeating into the next program's window: let go of it explicitly.
+    xdotool keyup Escape 2>/dev/null || true
     if [ -z "$status" ]; then
         kill "$pid"
         fail "$name did not close on Escape"

@@ -90,7 +90,10 @@ TEST(GameStates, LogLinesCarryTheLevelNameInFiveColumnsAndTheSourceFile)
     GameRig rig;
     rig.frame();
     const std::string console = rig.console();
-    EXPECT_EQ(console.rfind("INFO  - game.cpp(", 0), 0u) << console;
+    // The loader's own lines may come first; the game's first line must still start a line.
+    const std::size_t head = console.find("INFO  - game.cpp(");
+    ASSERT_NE(head, std::string::npos) << console;
+    EXPECT_TRUE(head == 0 || console[head - 1] == '\n') << console;
     EXPECT_NE(console.find("): Started Logger\nINFO  - game_states.cpp("), std::string::npos) << console;
     EXPECT_NE(console.find("): entering load state\n"), std::string::npos) << console;
 }
