@@ -4,7 +4,6 @@
 #include "audio/sound_file.h"
 #include "registry.h"
 
-#include <cstdio>
 
 namespace assetgen::audio {
 
@@ -70,11 +69,5 @@ ASSETGEN_JOB(music_final)
     const JobTimer timer("music_final");
     Stereo tune = finalTune();
     // It follows the full four-layer mix, so it is pushed to sit about as loud.
-    finishLoop(tune, 0.89f, 1.4f);
-    writeOgg(out.assets / "level5.ogg", tune);
-    const Level level = levelOf(tune);
-    char what[96];
-    std::snprintf(what, sizeof what, "%s, %.2f s at %d bpm, rms %.3f", "level5.ogg", double(kTempo.at(kBars)) / kSampleRate,
-                  kTempo.bpm, level.rms);
-    timer.report(what);
+    writeLoopTrack(out.assets / "level5.ogg", tune, kTempo, kBars, 0.89f, 1.4f, timer);
 }

@@ -4,7 +4,6 @@
 #include "audio/sound_file.h"
 #include "registry.h"
 
-#include <cstdio>
 
 namespace assetgen::audio {
 
@@ -54,11 +53,5 @@ ASSETGEN_JOB(music_intro)
     using namespace assetgen::audio;
     const JobTimer timer("music_intro");
     Stereo tune = introTune();
-    finishLoop(tune, 0.89f, 1.1f);
-    writeOgg(out.assets / "intro.ogg", tune);
-    const Level level = levelOf(tune);
-    char what[96];
-    std::snprintf(what, sizeof what, "%s, %.2f s at %d bpm, rms %.3f", "intro.ogg", double(kTempo.at(kBars)) / kSampleRate,
-                  kTempo.bpm, level.rms);
-    timer.report(what);
+    writeLoopTrack(out.assets / "intro.ogg", tune, kTempo, kBars, 0.89f, 1.1f, timer);
 }

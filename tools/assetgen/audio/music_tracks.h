@@ -1,6 +1,9 @@
 #pragma once
 
 #include "audio/compose.h"
+#include "audio/job_timer.h"
+
+#include <filesystem>
 
 namespace assetgen::audio {
 
@@ -16,5 +19,10 @@ constexpr Chord kA7{33, {52, 55, 61, 64, 69}, {61, 64, 67, 69}};
 // Levels a finished stand-alone loop: drives its peaks `drive` times past a soft knee so a
 // dense mix keeps its body, then puts its peak at `peak`.
 void finishLoop(Stereo& loop, float peak, float drive);
+
+// Finishes a stand-alone looping tune as finishLoop does, writes it as Ogg and reports its
+// length and loudness on the job's timer.
+void writeLoopTrack(const std::filesystem::path& path, Stereo& tune, const Tempo& tempo, int bars, float peak,
+                    float drive, const JobTimer& timer);
 
 } // namespace assetgen::audio
