@@ -1,6 +1,7 @@
 #include "app/front_end.h"
 
 #include "game/game.h"
+#include "resources/asset_file.h"
 #include "resources/asset_manifest.h"
 #include "resources/assets.h"
 
@@ -55,7 +56,7 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
     // threads, and both a missing tune and a missing asset are reported on it.
     if (flavour.musicEnabled) {
         introMusic = std::make_unique<sf::Music>();
-        introOpened = introMusic->openFromFile(std::string(assetFolder) + introFile);
+        introOpened = introMusic->openFromFile(assetPath(introFile));
         introMusic->setVolume(introVolume);
         introMusic->setLoop(true);
     }

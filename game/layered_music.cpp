@@ -1,6 +1,7 @@
 #include "game/layered_music.h"
 
 #include "log/cpplog.h"
+#include "resources/asset_file.h"
 
 namespace {
 
@@ -12,15 +13,15 @@ void LayeredMusic::open(cpplog::BaseLogger* logger)
 {
     if (!enabled_)
         return;
-    bool success = layers_[0].openFromFile("assets/bass.ogg");
+    bool success = layers_[0].openFromFile(assetPath("bass.ogg"));
     CHECK(success, logger) << " Couldn't load bass.ogg";
-    success = layers_[1].openFromFile("assets/clicks.ogg");
+    success = layers_[1].openFromFile(assetPath("clicks.ogg"));
     CHECK(success, logger) << "didn't load clicks.ogg";
-    success = layers_[2].openFromFile("assets/lead-hats.ogg");
+    success = layers_[2].openFromFile(assetPath("lead-hats.ogg"));
     CHECK(success, logger) << "didn't load lead-hats.ogg";
-    success = layers_[3].openFromFile("assets/kick-snare.ogg");
+    success = layers_[3].openFromFile(assetPath("kick-snare.ogg"));
     CHECK(success, logger) << "didn't load kick-snare.ogg";
-    success = finalTrack_.openFromFile("assets/level5.ogg");
+    success = finalTrack_.openFromFile(assetPath("level5.ogg"));
     CHECK(success, logger) << "didn't load level5.ogg";
     for (sf::Music& layer : layers_)
         layer.setLoop(true);
@@ -57,4 +58,29 @@ void LayeredMusic::stop()
     if (!enabled_)
         return;
     finalTrack_.stop();
+}
+
+void LayeredMusic::pause()
+{
+    if (!enabled_ || paused_)
+        return;
+    paused_ = true;
+    for (sf::Music& layer : layers_)
+        if (layer.getStatus() == sf::SoundSource::Playing)
+            layer.pause();
+    if (finalTrack_.getStatus() == sf::SoundSource::Playing)
+        finalTrack_.pause();
+}
+
+void LayeredMusic::resume()
+{
+    if (!enabled_ || !paused_)
+        return;
+    paused_ = false;
+    // Paused tracks are the ones that were playing; stopped ones stay stopped.
+    for (sf::Music& layer : layers_)
+        if (layer.getStatus() == sf::SoundSource::Paused)
+            layer.play();
+    if (finalTrack_.getStatus() == sf::SoundSource::Paused)
+        finalTrack_.play();
 }

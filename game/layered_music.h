@@ -26,6 +26,10 @@ public:
     void enterPlanet(int current);
     // When the game is over.
     void stop();
+    // While the player is away: every playing track holds its place.
+    void pause();
+    // Picks up exactly where pause left off.
+    void resume();
 
     [[nodiscard]] const sf::Music& layer(int index) const { return layers_[static_cast<std::size_t>(index)]; }
     [[nodiscard]] const sf::Music& finalTrack() const { return finalTrack_; }
@@ -33,6 +37,7 @@ public:
 
 private:
     bool enabled_;
+    bool paused_ = false;
     sf::Music finalTrack_;
     std::array<sf::Music, layerCount> layers_;
 };

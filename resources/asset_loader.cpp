@@ -1,3 +1,4 @@
+#include "resources/asset_file.h"
 #include "resources/asset_manifest.h"
 #include "resources/asset_tables.h"
 #include "resources/assets.h"
@@ -17,15 +18,10 @@ std::atomic<std::int32_t> assetsTotal{1};
 
 namespace {
 
-std::string pathOf(const char* name)
-{
-    return std::string(assetFolder) + name;
-}
-
 void loadImage(const char* name)
 {
     auto image = std::make_unique<sf::Image>();
-    if (!image->loadFromFile(pathOf(name)))
+    if (!image->loadFromFile(assetPath(name)))
         std::cerr << "Unable to load file: " << name;
     pendingImages.push_back({name, std::move(image)});
 }
@@ -33,7 +29,7 @@ void loadImage(const char* name)
 void loadSpriteSheet(const char* name)
 {
     FrameMap frames;
-    std::ifstream file(pathOf(name));
+    std::ifstream file(assetPath(name));
     if (!file.is_open()) {
         std::cerr << "Can't load json files\n";
     } else {
@@ -72,7 +68,7 @@ bool decodeSound(const std::string& path, sf::SoundBuffer& buffer)
 void loadSound(const char* name)
 {
     auto buffer = std::make_unique<sf::SoundBuffer>();
-    if (!decodeSound(pathOf(name), *buffer))
+    if (!decodeSound(assetPath(name), *buffer))
         std::cerr << "Can't load sound: " << name;
     soundBufferTable[name] = std::move(buffer);
 }

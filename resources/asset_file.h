@@ -1,0 +1,37 @@
+#pragma once
+
+// Where the pack is, and how its files are opened.
+
+#include <SFML/System/InputStream.hpp>
+
+#include <string>
+
+// The pack folder joined to a bare file name: the one place a file name meets the folder.
+[[nodiscard]] std::string assetPath(const char* fileName);
+
+// A pack file opened for reading that can never block: only a regular file opens,
+// so a directory, FIFO, device or dangling link never reaches a decoder.
+class AssetFile final : public sf::InputStream {
+public:
+    AssetFile() = default;
+    ~AssetFile() override;
+    AssetFile(const AssetFile&) = delete;
+    AssetFile& operator=(const AssetFile&) = delete;
+
+    // False when the path is missing or not a regular file; failure() then says which.
+    [[nodiscard]] bool open(const std::string& path);
+    void close();
+    [[nodiscard]] bool isOpen() const { return descriptor_ >= 0; }
+    [[nodiscard]] const std::string& failure() const { return failure_; }
+
+    sf::Int64 read(void* data, sf::Int64 size) override;
+    sf::Int64 seek(sf::Int64 position) override;
+    sf::Int64 tell() override;
+    sf::Int64 getSize() override;
+
+private:
+    int descriptor_ = -1;
+    sf::Int64 size_ = 0;
+    sf::Int64 position_ = 0;
+    std::string failure_;
+};
