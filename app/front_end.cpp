@@ -76,20 +76,31 @@ void FrontEnd::pollEvents()
 
 void FrontEnd::handleEvent(const sf::Event& event)
 {
-    if (event.type == sf::Event::Closed
-        || (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+    // Read on every screen, so a key or a stick held across screens is still known.
+    const InputTranslator::Intents intents = inputTranslator.translate(event);
+    bool quit = event.type == sf::Event::Closed
+                || (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape);
+    bool start = false;
+    for (const PlayerIntent& intent : intents) {
+        quit = quit || intent.kind == IntentKind::Quit;
+        start = start || intent.kind == IntentKind::Activate || intent.kind == IntentKind::Skip;
+    }
+    if (quit) {
         renderWindow.close();
         return;
     }
     if (frontEndState == Title) {
-        if (event.type == sf::Event::MouseButtonPressed
-            && startButtonRect.contains(event.mouseButton.x, event.mouseButton.y))
+        if (start
+            || (event.type == sf::Event::MouseButtonPressed
+                && startButtonRect.contains(event.mouseButton.x, event.mouseButton.y)))
             startClick();
         return;
     }
     if (frontEndState == Playing && theGame) {
         ++forwardedEvents;
         theGame->handleEvent(event);
+        for (const PlayerIntent& intent : intents)
+            theGame->handleIntent(intent);
     }
 }
 

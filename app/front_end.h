@@ -4,6 +4,7 @@
 // and the routing of window events. runProgram is the whole program; the pieces
 // (handleEvent, runFrame, pollEvents) are separate so a test can drive frames itself.
 
+#include "app/input_translator.h"
 #include "common/build_flavour.h"
 #include "common/game_clock.h"
 
@@ -42,8 +43,9 @@ public:
 
     // Routes every pending window event through handleEvent.
     void pollEvents();
-    // One event: Close and Escape end the program, the start click starts the game,
-    // and while playing everything else goes to the game.
+    // One event: Close, Escape and the pad's Back end the program; the start click, Enter,
+    // Space or the pad's A or Start start the game; while playing everything else goes to
+    // the game, with the intents the keys and pads mean.
     void handleEvent(const sf::Event& event);
     // One frame without polling: intro tune, clear, the current screen's work, display.
     void runFrame();
@@ -105,6 +107,7 @@ private:
     GameClock fadeClock;
     sf::Sprite creditsSprite;
     GameClock creditsClock;
+    InputTranslator inputTranslator;
 };
 
 // The whole program: opens the shell and runs frames until the window is closed.

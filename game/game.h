@@ -2,11 +2,14 @@
 
 #include "common/build_flavour.h"
 #include "common/game_clock.h"
+#include "game/hotspot_focus.h"
 #include "game/layered_music.h"
 #include "game/motion.h"
+#include "game/player_intent.h"
 #include "levels/cut_scene.h"
 
 #include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -68,6 +71,19 @@ public:
     // Where a window point lands on the current planet, in its own pixels.
     [[nodiscard]] sf::Vector2i planetPixelAt(sf::Vector2i windowPoint) const;
 
+    // A key or pad intent: focus moves and clicks on the focused thing go through the
+    // same click path as the mouse; skips and steering as their names say.
+    void handleIntent(const PlayerIntent& intent);
+    // What a click could act on now: the planet's spots while it plays, the cut scene's while it talks.
+    [[nodiscard]] HotspotList clickableNow() const;
+    // Whether a click at this picture point would act on something (the hover cursor asks).
+    [[nodiscard]] bool clickableAt(sf::Vector2i picturePoint) const;
+    [[nodiscard]] const HotspotFocus& focus() const { return hotspotFocus; }
+    // A key or pad was used since the mouse last moved: the focus ring shows.
+    [[nodiscard]] bool keysInUse() const { return keyboardInUse; }
+    // The focus ring as last drawn (radius 0 when none was).
+    [[nodiscard]] const sf::CircleShape& focusRing() const { return focusRingShape; }
+
     bool finished = false;
     PointerSource pointerSource;
 
@@ -87,6 +103,10 @@ private:
     void startGathering();
     void advanceMotion(float seconds);
     void snapshot(Level& scene, sf::RenderTexture& texture);
+    void forgetFocusOfOtherLevels();
+    void followFocus(float seconds);
+    void clickFocused();
+    void drawFocusRing(sf::RenderTarget& target);
 
     void drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,
                     float angle) const;
@@ -116,6 +136,11 @@ private:
     CutScene cutScene;
     bool skipRequested = false;
     sf::Sprite background;
+    HotspotFocus hotspotFocus;
+    int focusLevel = -1;
+    bool keyboardInUse = false;
+    sf::CircleShape focusRingShape;
+    sf::CircleShape focusRingShadow;
 };
 
 // The one game of the program, set by startGame; owned elsewhere and released at exit.

@@ -56,6 +56,9 @@ void Game::update(sf::RenderWindow& window, float seconds)
 
 void Game::handleEvent(const sf::Event& event)
 {
+    // The mouse is back: the focus ring gives way to it.
+    if (event.type == sf::Event::MouseMoved)
+        keyboardInUse = false;
     if (state == StatePlay) {
         if (event.type == sf::Event::MouseButtonReleased) {
             const sf::Vector2i local = planetPixelAt({event.mouseButton.x, event.mouseButton.y});
@@ -66,7 +69,7 @@ void Game::handleEvent(const sf::Event& event)
         }
     } else if (state == StateCutscene) {
         if (event.type == sf::Event::MouseButtonReleased)
-            cutScene.nextBubble();
+            cutScene.onClick(event.mouseButton.x, event.mouseButton.y);
     }
 }
 
@@ -103,6 +106,7 @@ void Game::stepPlay(const sf::RenderWindow& window, float seconds)
     }
     scene.update(seconds);
     advanceMotion(seconds);
+    followFocus(seconds);
     if (levelClock.getElapsedTime().asSeconds() > playGraceSeconds && (skipRequested || scene.isComplete())) {
         skipRequested = false;
         completeLevel();

@@ -92,11 +92,6 @@ void setUpAnimation(SpriteAnimation& animation, const sf::Texture* texture, cons
     animation.restart();
 }
 
-[[nodiscard]] bool hits(const sf::IntRect& rect, int x, int y)
-{
-    return rect.left <= x && x < rect.left + rect.width && rect.top <= y && y < rect.top + rect.height;
-}
-
 } // namespace
 
 void Level3::load()
@@ -176,16 +171,23 @@ void Level3::update(float seconds)
     }
 }
 
+HotspotList Level3::hotspots() const
+{
+    HotspotList spots;
+    if (complete || allCorrect)
+        return spots;
+    for (int i = 0; i < gargoyleCount; ++i)
+        spots.add(i, gargoyles[i].hitRect);
+    return spots;
+}
+
 void Level3::onClick(int x, int y)
 {
-    if (complete || allCorrect)
+    const HotspotList spots = hotspots();
+    if (spots.empty())
         return;
-    for (int i = 0; i < gargoyleCount; ++i) {
-        if (hits(gargoyles[i].hitRect, x, y)) {
-            turn(i);
-            break;
-        }
-    }
+    if (const Hotspot* hit = spots.at({x, y}))
+        turn(hit->id);
     if (correctCount >= 4)
         allCorrect = true;
 }

@@ -34,8 +34,10 @@ public:
     void onMouseMove(int x, int y) override { pointer.push_back({x, y}); }
     void takeOrb() override { ++orbsTaken; }
     [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    [[nodiscard]] HotspotList hotspots() const override { return spots; }
 
     bool complete = false;
+    HotspotList spots;
     int loads = 0;
     int draws = 0;
     int updates = 0;
