@@ -22,7 +22,7 @@ constexpr float eyeHomeParameter = 0.999f;
 
 } // namespace
 
-void Game::update(sf::RenderWindow& window, float seconds)
+void Game::update(sf::RenderWindow& /*window*/, float seconds)
 {
     switch (state) {
     case StateInit:
@@ -34,7 +34,7 @@ void Game::update(sf::RenderWindow& window, float seconds)
         stepLoad();
         break;
     case StatePlay:
-        stepPlay(window, seconds);
+        stepPlay(seconds);
         break;
     case StateOrb:
         stepOrb(seconds);
@@ -56,9 +56,11 @@ void Game::update(sf::RenderWindow& window, float seconds)
 
 void Game::handleEvent(const sf::Event& event)
 {
-    // The mouse is back: the focus ring gives way to it.
-    if (event.type == sf::Event::MouseMoved)
+    if (event.type == sf::Event::MouseMoved) {
+        pointer = {event.mouseMove.x, event.mouseMove.y};
+        // The mouse is back: the focus ring gives way to it.
         keyboardInUse = false;
+    }
     if (state == StatePlay) {
         if (event.type == sf::Event::MouseButtonReleased) {
             const sf::Vector2i local = planetPixelAt({event.mouseButton.x, event.mouseButton.y});
@@ -97,11 +99,11 @@ void Game::stepLoad()
     setEyeTransitionFlight(eye);
 }
 
-void Game::stepPlay(const sf::RenderWindow& window, float seconds)
+void Game::stepPlay(float seconds)
 {
     Level& scene = *levels[static_cast<std::size_t>(current)];
     if (current == catPlanetIndex) {
-        const sf::Vector2i local = planetPixelAt(pointerSource(window));
+        const sf::Vector2i local = planetPixelAt(pointer);
         scene.onMouseMove(local.x, local.y);
     }
     scene.update(seconds);
