@@ -41,6 +41,8 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
     renderWindow.setFramerateLimit(framesPerSecond);
     renderWindow.setVerticalSyncEnabled(true);
     fitPicture(renderWindow.getSize());
+    // Without the system's cursors the window keeps whatever pointer it has.
+    cursorsLoaded = arrowCursor.loadFromSystem(sf::Cursor::Arrow) && handCursor.loadFromSystem(sf::Cursor::Hand);
     // The version of the library this build really runs on.
     std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n" << std::flush;
 
@@ -132,7 +134,29 @@ void FrontEnd::runFrame()
     case Playing: workPlaying(); break;
     case Credits: workCredits(); break;
     }
+    showCursorForPointer();
     renderWindow.display();
+}
+
+CursorKind FrontEnd::cursorKindAt(sf::Vector2i picturePoint) const
+{
+    if (frontEndState == Title && startButtonRect.contains(picturePoint))
+        return CursorKind::Hand;
+    if (frontEndState == Playing && theGame && theGame->clickableAt(picturePoint))
+        return CursorKind::Hand;
+    return CursorKind::Arrow;
+}
+
+// Asked every frame, since the planet drifts under a still pointer; the window is told only of changes.
+void FrontEnd::showCursorForPointer()
+{
+    const CursorKind wanted = cursorKindAt(lastPointer);
+    if (wanted == cursorShown)
+        return;
+    cursorShown = wanted;
+    ++cursorChangeCount;
+    if (cursorsLoaded && renderWindow.isOpen())
+        renderWindow.setMouseCursor(wanted == CursorKind::Hand ? handCursor : arrowCursor);
 }
 
 void FrontEnd::startIntroWhenDue()

@@ -15,6 +15,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Thread.hpp>
+#include <SFML/Window/Cursor.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <functional>
@@ -28,6 +29,9 @@ enum FrontEndState : int {
     Playing = 4,
     Credits = 5,
 };
+
+// The pointer shapes the window shows: the hand wherever a click would act on something.
+enum class CursorKind : int { Arrow, Hand };
 
 class FrontEnd final {
 public:
@@ -66,12 +70,19 @@ public:
     // Events handed to the game so far.
     [[nodiscard]] int eventsForwardedToGame() const { return forwardedEvents; }
     [[nodiscard]] const LetterboxView& letterbox() const { return letterboxView; }
+    // The cursor for a picture point now: the hand over the title's start button and over
+    // whatever the game would act on if clicked there.
+    [[nodiscard]] CursorKind cursorKindAt(sf::Vector2i picturePoint) const;
+    // The cursor the window was last told to show, and how many times it was told.
+    [[nodiscard]] CursorKind shownCursor() const { return cursorShown; }
+    [[nodiscard]] int cursorChanges() const { return cursorChangeCount; }
     // The last pointer position the window reported, in picture pixels.
     [[nodiscard]] sf::Vector2i pointer() const { return lastPointer; }
 
 private:
     void fitPicture(sf::Vector2u windowSize);
     void rememberPointer(const sf::Event& event);
+    void showCursorForPointer();
     void startIntroWhenDue();
     void fadeIntro();
     void workLoading();
@@ -95,6 +106,9 @@ private:
 
     // Constructed in this order, destroyed in reverse: the loader thread is joined
     // after every screen object is gone and before the window closes.
+    // Made before the window and gone after it: a window must not keep a destroyed cursor.
+    sf::Cursor arrowCursor;
+    sf::Cursor handCursor;
     sf::RenderWindow renderWindow;
     sf::Thread loaderThread;
     GameClock progressClock;
@@ -113,6 +127,9 @@ private:
     sf::Sprite creditsSprite;
     GameClock creditsClock;
     InputTranslator inputTranslator;
+    bool cursorsLoaded = false;
+    CursorKind cursorShown = CursorKind::Arrow;
+    int cursorChangeCount = 0;
 };
 
 // The whole program: opens the shell and runs frames until the window is closed.

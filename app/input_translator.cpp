@@ -72,6 +72,10 @@ InputTranslator::Intents InputTranslator::translate(const sf::Event& event)
     case sf::Event::JoystickButtonPressed:
         if (event.joystickButton.button == buttonA)
             out.push(intentOf(IntentKind::Activate));
+        else if (event.joystickButton.button == buttonLeftShoulder)
+            out.push(intentOf(IntentKind::Previous));
+        else if (event.joystickButton.button == buttonRightShoulder)
+            out.push(intentOf(IntentKind::Next));
         else if (event.joystickButton.button == buttonStart)
             out.push(intentOf(IntentKind::Skip));
         else if (event.joystickButton.button == buttonBack)

@@ -13,8 +13,10 @@
 // a press and its release in one batch still count. Any pad number works from its first event.
 class InputTranslator final {
 public:
-    // Pad buttons, in the common layout: A, Back, Start.
+    // Pad buttons, in the common layout: A, the shoulder buttons (Shift+Tab and Tab), Back, Start.
     static constexpr unsigned buttonA = 0;
+    static constexpr unsigned buttonLeftShoulder = 4;
+    static constexpr unsigned buttonRightShoulder = 5;
     static constexpr unsigned buttonBack = 6;
     static constexpr unsigned buttonStart = 7;
 

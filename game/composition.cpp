@@ -60,6 +60,7 @@ void Game::draw(sf::RenderWindow& window)
         window.draw(eye.sprite);
     }
     drawFocusRing(window);
+    drawKeyPointer(window);
 }
 
 void Game::drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,

@@ -10,6 +10,7 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -20,6 +21,9 @@
 
 class Level;
 class EndSequence;
+
+// The only planet driven by the pointer rather than clicks.
+inline constexpr int catPlanetIndex = 3;
 namespace cpplog {
 class OstreamLogger;
 }
@@ -84,6 +88,9 @@ public:
     [[nodiscard]] bool keysInUse() const { return keyboardInUse; }
     // The focus ring as last drawn (radius 0 when none was).
     [[nodiscard]] const sf::CircleShape& focusRing() const { return focusRingShape; }
+    // Keys or a pad drive the pointer (the cat planet), drawn where it is until the mouse moves.
+    [[nodiscard]] bool pointerDrivenByKeys() const { return keyPointerActive; }
+    [[nodiscard]] const sf::ConvexShape& keyPointerShape() const { return keyPointerArrow; }
 
     bool finished = false;
 
@@ -103,10 +110,15 @@ private:
     void startGathering();
     void advanceMotion(float seconds);
     void snapshot(Level& scene, sf::RenderTexture& texture);
+    void shapeKeyboardAids();
     void forgetFocusOfOtherLevels();
     void followFocus(float seconds);
     void clickFocused();
     void drawFocusRing(sf::RenderTarget& target);
+    void takePointerForKeys();
+    void nudgePointer(Direction direction);
+    void steerPointer(float seconds);
+    void drawKeyPointer(sf::RenderTarget& target);
 
     void drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,
                     float angle) const;
@@ -143,6 +155,11 @@ private:
     bool keyboardInUse = false;
     sf::CircleShape focusRingShape;
     sf::CircleShape focusRingShadow;
+    // The pointer as keys and pads move it, in picture pixels; whole pixels go to `pointer`.
+    bool keyPointerActive = false;
+    sf::Vector2f keyPointer;
+    sf::Vector2f steering;
+    sf::ConvexShape keyPointerArrow;
 };
 
 // The one game of the program, set by startGame; owned elsewhere and released at exit.

@@ -8,8 +8,6 @@
 
 namespace {
 
-// The only planet driven by the pointer rather than clicks.
-constexpr int catPlanetIndex = 3;
 constexpr float playGraceSeconds = 2.f;
 constexpr float orbFlightSeconds = 1.f;
 constexpr float transitionSeconds = 2.f;
@@ -58,8 +56,9 @@ void Game::handleEvent(const sf::Event& event)
 {
     if (event.type == sf::Event::MouseMoved) {
         pointer = {event.mouseMove.x, event.mouseMove.y};
-        // The mouse is back: the focus ring gives way to it.
+        // The mouse is back: the focus ring and the keys' pointer give way to it.
         keyboardInUse = false;
+        keyPointerActive = false;
     }
     if (state == StatePlay) {
         if (event.type == sf::Event::MouseButtonReleased) {
@@ -103,6 +102,7 @@ void Game::stepPlay(float seconds)
 {
     Level& scene = *levels[static_cast<std::size_t>(current)];
     if (current == catPlanetIndex) {
+        steerPointer(seconds);
         const sf::Vector2i local = planetPixelAt(pointer);
         scene.onMouseMove(local.x, local.y);
     }

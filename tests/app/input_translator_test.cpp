@@ -124,8 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Gamepad, Translation,
     ::testing::Values(
-        Sequence{"ButtonsAOnlyStartAndBack",
+        Sequence{"ButtonsAShouldersStartAndBack",
                  {{padButton(0, InputTranslator::buttonA), "activate"},
+                  {padButton(0, InputTranslator::buttonLeftShoulder), "previous"},
+                  {padButton(0, InputTranslator::buttonRightShoulder), "next"},
                   {padButton(0, InputTranslator::buttonStart), "skip"},
                   {padButton(0, InputTranslator::buttonBack), "quit"},
                   {padButton(0, 1), ""},
