@@ -1,5 +1,6 @@
 #include "app/front_end.h"
 
+#include "app/window_icon.h"
 #include "game/game.h"
 #include "resources/asset_file.h"
 #include "resources/asset_manifest.h"
@@ -40,6 +41,7 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
 {
     renderWindow.setFramerateLimit(framesPerSecond);
     renderWindow.setVerticalSyncEnabled(true);
+    setWindowIcon(renderWindow);
     fitPicture(renderWindow.getSize());
     // Without the system's cursors the window keeps whatever pointer it has.
     cursorsLoaded = arrowCursor.loadFromSystem(sf::Cursor::Arrow) && handCursor.loadFromSystem(sf::Cursor::Hand);
