@@ -15,6 +15,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Thread.hpp>
+#include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/Cursor.hpp>
 #include <SFML/Window/Event.hpp>
 
@@ -32,6 +33,15 @@ enum FrontEndState : int {
 
 // The pointer shapes the window shows: the hand wherever a click would act on something.
 enum class CursorKind : int { Arrow, Hand };
+// What the shell asks of the window: the GL context (antialiasing from the flavour), the
+// frame limit and vertical sync. The platform may grant less; this is the request.
+struct WindowRequest {
+    sf::ContextSettings context;
+    unsigned framerateLimit = 0;
+    bool verticalSync = false;
+};
+
+[[nodiscard]] WindowRequest windowRequestFor(const BuildFlavour& flavour);
 
 class FrontEnd final {
 public:
@@ -67,8 +77,8 @@ public:
     [[nodiscard]] const sf::Music* introTune() const { return introMusic.get(); }
     // Whether the last title frame drew the highlighted start button.
     [[nodiscard]] bool startButtonWasLit() const { return lastButtonLit; }
-    // Events handed to the game so far.
-    [[nodiscard]] int eventsForwardedToGame() const { return forwardedEvents; }
+    // What the window was opened with.
+    [[nodiscard]] const WindowRequest& windowRequest() const { return request; }
     [[nodiscard]] const LetterboxView& letterbox() const { return letterboxView; }
     // The cursor for a picture point now: the hand over the title's start button and over
     // whatever the game would act on if clicked there.
@@ -99,7 +109,7 @@ private:
     FrontEndState frontEndState = Boot;
     bool introOpened = false;
     bool lastButtonLit = false;
-    int forwardedEvents = 0;
+    WindowRequest request;
     // Off the picture until the window reports the pointer.
     sf::Vector2i lastPointer{-1, -1};
     LetterboxView letterboxView;

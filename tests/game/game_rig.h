@@ -38,6 +38,8 @@ public:
 
     bool complete = false;
     HotspotList spots;
+    // Draws its orb on the planet until the game takes it, like a real planet does.
+    bool drawsOrb = false;
     int loads = 0;
     int draws = 0;
     int updates = 0;
