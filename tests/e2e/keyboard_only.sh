@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The quiet program played with the keyboard alone, through xdotool key presses only (the
 # mouse never moves): Enter on the title, Tab to show the focus ring on the Gaia planet, Enter
-# on each closed eye, then any key through the five bubbles of the cut scene until the next
+# on each closed eye and Tab on to the next, then any key through the five bubbles of the cut scene until the next
 # planet slides in. Checks the log, that the ring is drawn, and a clean exit on Escape.
 # Usage: keyboard_only.sh <lumivor> <lumivor-quiet> <build folder>
 set -uo pipefail
@@ -78,12 +78,15 @@ shot gaia
 key Tab
 sleep 0.3
 shot gaia-focus
-# Each Enter opens the eye in the ring; the ring moves on to the nearest closed eye.
+# Each Enter opens the eye in the ring; Tab takes the ring on to a closed eye at once,
+# however slowly a loaded machine runs the frames.
 for _ in 1 2 3; do
     key Return
-    sleep 0.9
+    sleep 0.5
+    key Tab
+    sleep 0.3
 done
-wait_log "Level completed!" 6
+wait_log "Level completed!" 10
 wait_log "Entering cutscene state" 3
 sleep 0.3
 shot cutscene
