@@ -1,6 +1,6 @@
 #include "resources/asset_file.h"
 
-#include "resources/asset_manifest.h"
+#include "resources/pack_folder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +11,7 @@
 
 std::string assetPath(const char* fileName)
 {
-    return std::string(assetFolder) + fileName;
+    return packFolder() + fileName;
 }
 
 AssetFile::~AssetFile()
