@@ -458,7 +458,6 @@ public:
                     R"("huge.png": {"frame": {"x": 0, "y": 0, "w": 2147483647, "h": 2147483647}},)");
         std::ofstream(replace("lava_planet.json")) << lava;
         std::filesystem::current_path(root_);
-        resetAssetStoreForTests();
     }
     // Puts the generated pack back in the store for the tests that follow.
     ~DamagedPackCopy()
@@ -491,8 +490,9 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 TEST_F(FullGame, ADamagedPackIsReportedFileByFileAndTheGameStillPlaysToTheCredits)
 {
     DamagedPackCopy damaged;
+    resetAssetStoreForTests();
     ConsoleCapture err(std::cerr);
-    openProgram(fullBuild, true);
+    openProgram(quietBuild, true);
     playToTheCredits(true);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(shell->state(), Credits);
@@ -501,8 +501,6 @@ TEST_F(FullGame, ADamagedPackIsReportedFileByFileAndTheGameStillPlaysToTheCredit
     const std::string text = err.text();
     for (const char* line : {
              "Can't load sound: tamsiel.wav (is a directory)\n",
-             "Can't open music: intro.ogg (is not a regular file)\n",
-             "Can't open music: bass.ogg (is not a regular file)\n",
              "Can't load json file: gaia_planet.json (is not a regular file)\n",
              "Unable to load file: start-over.png (is not a regular file)\n",
              "Can't load sound: 05-gargoyle-turn.wav (No such file or directory)\n",
@@ -512,6 +510,22 @@ TEST_F(FullGame, ADamagedPackIsReportedFileByFileAndTheGameStillPlaysToTheCredit
          })
         EXPECT_EQ(occurrences(text, line), 1u) << line << " in:\n" << text;
     EXPECT_EQ(text.back(), '\n');
+}
+
+// The tunes are opened on the main thread: a FIFO in their place must not block it.
+TEST_F(FullGame, TunesThatAreNotRegularFilesAreReportedAndTheGameStillStarts)
+{
+    DamagedPackCopy damaged;
+    ConsoleCapture err(std::cerr);
+    open(fullBuild);
+    EXPECT_EQ(err.text(), "Can't open music: intro.ogg (is not a regular file)\n");
+    reachPlaying();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(occurrences(err.text(), "Can't open music: bass.ogg (is not a regular file)\n"), 1u) << err.text();
+    EXPECT_NE(out.text().find("Couldn't load bass.ogg"), std::string::npos);
+    for (int frame = 0; frame < 60; ++frame)
+        frameAfter(frameStep);
+    EXPECT_EQ(shell->state(), Playing);
 }
 
 } // namespace
