@@ -1,16 +1,15 @@
 #include "levels/hotspot.h"
 
+#include "levels/scene_helpers.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-// Wide arithmetic, so rectangles near the int limits cannot wrap into false hits.
 bool inside(const sf::IntRect& r, sf::Vector2i p)
 {
-    const long long dx = static_cast<long long>(p.x) - r.left;
-    const long long dy = static_cast<long long>(p.y) - r.top;
-    return dx >= 0 && dy >= 0 && dx < r.width && dy < r.height;
+    return rectContains(r, p.x, p.y);
 }
 
 } // namespace

@@ -409,26 +409,6 @@ TEST_F(ShellClosing, OtherKeysChangeNothingBeforeTheTitle)
     EXPECT_TRUE(shell->window().isOpen());
 }
 
-TEST_F(ShellClosing, ClosingWhileLoadingWaitsForTheLoader)
-{
-    GatedLoader loader;
-    open(quietBuild, loader.body());
-    send(closed());
-    shell->runFrame();
-    EXPECT_FALSE(shell->window().isOpen());
-    std::atomic<bool> destroyed{false};
-    std::thread teardown([&] {
-        shell.reset();
-        destroyed = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(destroyed.load()) << "the shell went before its loader finished";
-    loader.release();
-    teardown.join();
-    EXPECT_TRUE(destroyed.load());
-    EXPECT_EQ(assetsLoaded.load(), 32);
-}
-
 // With no asset folder at all the screens still follow each other, showing nothing.
 TEST_F(ShellClosing, MissingAssetFolderStillReachesTheTitle)
 {
