@@ -32,15 +32,11 @@ std::function<void()> loaderOrDefault(std::function<void()> loader)
 
 } // namespace
 
-FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loader)
-    : flavour(buildFlavour),
-      renderWindow(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle, sf::Style::Default,
-                   contextFor(buildFlavour)),
-      loaderThread(loaderOrDefault(std::move(loader)))
+FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loader, const Settings& settings)
+    : flavour(buildFlavour), playerSettings(settings), loaderThread(loaderOrDefault(std::move(loader)))
 {
-    renderWindow.setFramerateLimit(framesPerSecond);
-    renderWindow.setVerticalSyncEnabled(true);
-    fitPicture(renderWindow.getSize());
+    openWindow();
+    applyVolume();
     // The version of the library this build really runs on.
     std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n" << std::flush;
 
@@ -57,13 +53,30 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
     loaderThread.launch();
 }
 
-FrontEnd::~FrontEnd() = default;
+FrontEnd::~FrontEnd()
+{
+    // Game time and sound are the whole process's: hand them back running.
+    if (awayPaused)
+        resume();
+}
 
 void FrontEnd::pollEvents()
 {
     sf::Event event;
     while (renderWindow.pollEvent(event))
         handleEvent(event);
+}
+
+void FrontEnd::openWindow()
+{
+    if (playerSettings.fullscreen)
+        renderWindow.create(sf::VideoMode::getDesktopMode(), windowTitle, sf::Style::None, contextFor(flavour));
+    else
+        renderWindow.create(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle,
+                            sf::Style::Default, contextFor(flavour));
+    renderWindow.setFramerateLimit(framesPerSecond);
+    renderWindow.setVerticalSyncEnabled(true);
+    fitPicture(renderWindow.getSize());
 }
 
 void FrontEnd::fitPicture(sf::Vector2u windowSize)
@@ -94,9 +107,22 @@ void FrontEnd::handleEvent(const sf::Event& windowEvent)
         renderWindow.close();
         return;
     }
+    if (event.type == sf::Event::LostFocus) {
+        pause();
+        return;
+    }
+    if (event.type == sf::Event::GainedFocus) {
+        resume();
+        return;
+    }
+    if (handleComfortKey(event) || awayPaused)
+        return;
     if (frontEndState == Title) {
-        if (event.type == sf::Event::MouseButtonPressed
-            && startButtonRect.contains(event.mouseButton.x, event.mouseButton.y))
+        const bool startKey = event.type == sf::Event::KeyPressed
+                              && (event.key.code == sf::Keyboard::Enter || event.key.code == sf::Keyboard::Space);
+        if (startKey
+            || (event.type == sf::Event::MouseButtonPressed
+                && startButtonRect.contains(event.mouseButton.x, event.mouseButton.y)))
             startClick();
         return;
     }
@@ -112,6 +138,8 @@ void FrontEnd::runFrame()
         startIntroWhenDue();
         fadeIntro();
     }
+    // Game time, so nothing is owed for a stretch spent paused.
+    stepsThisFrame = fixedSteps.stepsFor(frameClock.restart());
     renderWindow.clear(sf::Color::Black);
     switch (frontEndState) {
     case Boot: break;
@@ -121,6 +149,7 @@ void FrontEnd::runFrame()
     case Playing: workPlaying(); break;
     case Credits: workCredits(); break;
     }
+    comfortSigns.draw(renderWindow, awayPaused);
     renderWindow.display();
 }
 
@@ -161,7 +190,9 @@ void FrontEnd::startTheGame()
 int runProgram(const BuildFlavour& flavour)
 {
     {
-        FrontEnd frontEnd(flavour);
+        SettingsKeeper keeper(settingsFilePath(), std::cerr);
+        FrontEnd frontEnd(flavour, {}, keeper.current());
+        frontEnd.settingsChanged = [&keeper](const Settings& changed) { keeper.change(changed); };
         while (frontEnd.window().isOpen()) {
             frontEnd.pollEvents();
             frontEnd.runFrame();

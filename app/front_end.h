@@ -4,7 +4,10 @@
 // and the routing of window events. runProgram is the whole program; the pieces
 // (handleEvent, runFrame, pollEvents) are separate so a test can drive frames itself.
 
+#include "app/comfort_signs.h"
+#include "app/fixed_steps.h"
 #include "app/letterbox_view.h"
+#include "app/settings.h"
 #include "common/build_flavour.h"
 #include "common/game_clock.h"
 
@@ -30,9 +33,11 @@ enum FrontEndState : int {
 
 class FrontEnd final {
 public:
-    // Opens the window, writes the start line and launches `loader` (the asset loader
-    // unless a test supplies its own) on the loader thread.
-    explicit FrontEnd(const BuildFlavour& flavour, std::function<void()> loader = {});
+    // Opens the window (fullscreen when the settings say so), sets the master volume, writes
+    // the start line and launches `loader` (the asset loader unless a test supplies its own)
+    // on the loader thread.
+    explicit FrontEnd(const BuildFlavour& flavour, std::function<void()> loader = {},
+                      const Settings& settings = Settings{});
     // Waits for the loader thread before the window goes.
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
@@ -41,11 +46,16 @@ public:
     // Routes every pending window event through handleEvent.
     void pollEvents();
     // One event: a resize refits the picture; every mouse position is mapped into the
-    // picture before anything sees it; Close and Escape end the program, the start click
-    // starts the game, and while playing everything else goes to the game.
+    // picture before anything sees it; Close and Escape end the program; focus pauses and
+    // resumes; F11, Alt+Enter, M, - and + work everywhere; the start click (or Enter or
+    // Space) starts the game, and while playing everything else goes to the game.
     void handleEvent(const sf::Event& windowEvent);
-    // One frame without polling: intro tune, clear, the current screen's work, display.
+    // One frame without polling: intro tune, clear, the current screen's work (the game gets
+    // as many fixed steps as the time since the last frame owes), the signs, display.
     void runFrame();
+
+    // Told the whole settings whenever the player changes one of them.
+    std::function<void(const Settings&)> settingsChanged;
 
     [[nodiscard]] FrontEndState state() const { return frontEndState; }
     [[nodiscard]] sf::RenderWindow& window() { return renderWindow; }
@@ -66,9 +76,23 @@ public:
     [[nodiscard]] const LetterboxView& letterbox() const { return letterboxView; }
     // The last pointer position the window reported, in picture pixels.
     [[nodiscard]] sf::Vector2i pointer() const { return lastPointer; }
+    [[nodiscard]] const Settings& settings() const { return playerSettings; }
+    // While the window is without focus: no game time passes and nothing sounds.
+    [[nodiscard]] bool paused() const { return awayPaused; }
+    [[nodiscard]] int gameStepsLastFrame() const { return stepsThisFrame; }
+    [[nodiscard]] const ComfortSigns& signs() const { return comfortSigns; }
 
 private:
+    void openWindow();
     void fitPicture(sf::Vector2u windowSize);
+    [[nodiscard]] bool handleComfortKey(const sf::Event& event);
+    void toggleFullscreen();
+    void changeVolume(int volume, bool muted);
+    void applyVolume() const;
+    void changeSettings(const Settings& changed);
+    void pause();
+    void resume();
+    void stepGame();
     void rememberPointer(const sf::Event& event);
     void startIntroWhenDue();
     void fadeIntro();
@@ -90,11 +114,17 @@ private:
     // Off the picture until the window reports the pointer.
     sf::Vector2i lastPointer{-1, -1};
     LetterboxView letterboxView;
+    Settings playerSettings;
+    bool awayPaused = false;
+    FixedSteps fixedSteps;
+    int stepsThisFrame = 0;
+    ComfortSigns comfortSigns;
 
     // Constructed in this order, destroyed in reverse: the loader thread is joined
     // after every screen object is gone and before the window closes.
     sf::RenderWindow renderWindow;
     sf::Thread loaderThread;
+    GameClock frameClock;
     GameClock progressClock;
     sf::Sprite splashSprite;
     GameClock splashClock;

@@ -7,7 +7,7 @@ LUMIVOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 LUMIVOR_PACKAGES=(
     g++ cmake pkg-config
-    libsfml-dev picojson-dev libcairo2-dev libstb-dev fonts-dejavu-core
+    libsfml-dev libopenal-dev picojson-dev libcairo2-dev libstb-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri xdotool imagemagick sox
 )

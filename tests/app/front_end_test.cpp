@@ -176,8 +176,8 @@ TEST_F(ShellTitle, OnlyAPressInsideTheButtonStarts)
     reachTitle();
     const sf::Event ignored[] = {
         mousePress(531, 470), mousePress(400, 497), mousePress(268, 470), mousePress(400, 444),
-        mousePress(531, 497), mouseRelease(400, 470), mouseMove(400, 470), keyPress(sf::Keyboard::Enter),
-        keyPress(sf::Keyboard::S),
+        mousePress(531, 497), mouseRelease(400, 470), mouseMove(400, 470), keyPress(sf::Keyboard::S),
+        keyPress(sf::Keyboard::Tab),
     };
     for (const sf::Event& event : ignored) {
         send(event);
