@@ -1,5 +1,6 @@
 #include "app/front_end.h"
 
+#include "app/window_icon.h"
 #include "game/game.h"
 #include "resources/asset_file.h"
 #include "resources/asset_manifest.h"
@@ -69,13 +70,16 @@ void FrontEnd::pollEvents()
 
 void FrontEnd::openWindow()
 {
-    if (playerSettings.fullscreen)
+    // Borderless over the whole desktop rather than a video mode change: switching away stays quick.
+    if (playerSettings.fullscreen) {
         renderWindow.create(sf::VideoMode::getDesktopMode(), windowTitle, sf::Style::None, contextFor(flavour));
-    else
+        renderWindow.setPosition({0, 0});
+    } else
         renderWindow.create(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle,
                             sf::Style::Default, contextFor(flavour));
     renderWindow.setFramerateLimit(framesPerSecond);
     renderWindow.setVerticalSyncEnabled(true);
+    setWindowIcon(renderWindow);
     fitPicture(renderWindow.getSize());
 }
 
