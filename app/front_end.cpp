@@ -18,12 +18,6 @@ constexpr const char* windowTitle = "Lumivor";
 constexpr const char* introFile = "intro.ogg";
 constexpr float introVolume = 50.f;
 
-sf::ContextSettings contextFor(const BuildFlavour& flavour)
-{
-    // Depth 0, stencil 0, the flavour's antialiasing, GL 2.0.
-    return sf::ContextSettings(0, 0, flavour.antialiasingLevel, 2, 0);
-}
-
 std::function<void()> loaderOrDefault(std::function<void()> loader)
 {
     if (loader)
@@ -33,8 +27,21 @@ std::function<void()> loaderOrDefault(std::function<void()> loader)
 
 } // namespace
 
+WindowRequest windowRequestFor(const BuildFlavour& flavour)
+{
+    WindowRequest request;
+    // Depth 0, stencil 0, the flavour's antialiasing, GL 2.0.
+    request.context = sf::ContextSettings(0, 0, flavour.antialiasingLevel, 2, 0);
+    request.framerateLimit = framesPerSecond;
+    request.verticalSync = true;
+    return request;
+}
+
 FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loader, const Settings& settings)
-    : flavour(buildFlavour), playerSettings(settings), loaderThread(loaderOrDefault(std::move(loader)))
+    : flavour(buildFlavour),
+      request(windowRequestFor(buildFlavour)),
+      playerSettings(settings),
+      loaderThread(loaderOrDefault(std::move(loader)))
 {
     openWindow();
     applyVolume();
@@ -72,13 +79,13 @@ void FrontEnd::openWindow()
 {
     // Borderless over the whole desktop rather than a video mode change: switching away stays quick.
     if (playerSettings.fullscreen) {
-        renderWindow.create(sf::VideoMode::getDesktopMode(), windowTitle, sf::Style::None, contextFor(flavour));
+        renderWindow.create(sf::VideoMode::getDesktopMode(), windowTitle, sf::Style::None, request.context);
         renderWindow.setPosition({0, 0});
     } else
         renderWindow.create(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle,
-                            sf::Style::Default, contextFor(flavour));
-    renderWindow.setFramerateLimit(framesPerSecond);
-    renderWindow.setVerticalSyncEnabled(true);
+                            sf::Style::Default, request.context);
+    renderWindow.setFramerateLimit(request.framerateLimit);
+    renderWindow.setVerticalSyncEnabled(request.verticalSync);
     setWindowIcon(renderWindow);
     fitPicture(renderWindow.getSize());
 }
@@ -131,7 +138,6 @@ void FrontEnd::handleEvent(const sf::Event& windowEvent)
         return;
     }
     if (frontEndState == Playing && theGame) {
-        ++forwardedEvents;
         theGame->handleEvent(event);
     }
 }

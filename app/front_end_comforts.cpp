@@ -10,7 +10,6 @@
 namespace {
 
 constexpr unsigned pausedFramesPerSecond = 15;
-constexpr unsigned framesPerSecond = 60;
 
 bool isKey(const sf::Event& event, sf::Keyboard::Key key)
 {
@@ -99,5 +98,5 @@ void FrontEnd::resume()
         introMusic->play();
     resumeAllSound();
     resumeGameTime();
-    renderWindow.setFramerateLimit(framesPerSecond);
+    renderWindow.setFramerateLimit(request.framerateLimit);
 }
