@@ -246,15 +246,19 @@ TEST_F(ShellPlaying, GameIsStepped1Over60AndGetsEverythingButEscapeAndClose)
         frameAfter(1.f / 60.f);
     ASSERT_EQ(theGame->currentState(), StatePlay);
 
-    // The planet's loop advances by a tenth of the step it is given: one 1/60 s step per frame,
-    // for a frame on time and for one that took far longer.
+    // The planet's loop advances by a tenth of each 1/60 s step it is given: one step for a
+    // frame on time, the capped handful for one that took far longer.
     const float step = 1.f / 60.f;
-    for (const float frameTime : {step, 0.1f}) {
-        SCOPED_TRACE(frameTime);
+    const struct {
+        float frameTime;
+        int steps;
+    } frames[] = {{step, 1}, {0.1f, 5}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.frameTime);
         const float before = theGame->wobble().t;
-        frameAfter(frameTime);
+        frameAfter(f.frameTime);
         ASSERT_EQ(theGame->currentState(), StatePlay);
-        EXPECT_NEAR(theGame->wobble().t - before, step / 10.f, 1e-7f);
+        EXPECT_NEAR(theGame->wobble().t - before, static_cast<float>(f.steps) * step / 10.f, 1e-6f);
     }
 
     send(mouseMove(321, 123));
