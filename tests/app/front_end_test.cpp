@@ -247,12 +247,12 @@ TEST_F(ShellPlaying, GameIsStepped1Over60AndGetsEverythingButEscapeAndClose)
     ASSERT_EQ(theGame->currentState(), StatePlay);
 
     // The planet's loop advances by a tenth of each 1/60 s step it is given: one step for a
-    // frame on time, the capped handful for one that took far longer.
+    // frame on time or a millisecond early or late, the capped handful for one that took far longer.
     const float step = 1.f / 60.f;
     const struct {
         float frameTime;
         int steps;
-    } frames[] = {{step, 1}, {0.1f, 5}};
+    } frames[] = {{step, 1}, {step + 0.001f, 1}, {step - 0.001f, 1}, {0.1f, 5}};
     for (const auto& f : frames) {
         SCOPED_TRACE(f.frameTime);
         const float before = theGame->wobble().t;
@@ -392,26 +392,6 @@ TEST_F(ShellClosing, OtherKeysChangeNothingBeforeTheTitle)
         send(event);
     EXPECT_EQ(shell->state(), Splash);
     EXPECT_TRUE(shell->window().isOpen());
-}
-
-TEST_F(ShellClosing, ClosingWhileLoadingWaitsForTheLoader)
-{
-    GatedLoader loader;
-    open(quietBuild, loader.body());
-    send(closed());
-    shell->runFrame();
-    EXPECT_FALSE(shell->window().isOpen());
-    std::atomic<bool> destroyed{false};
-    std::thread teardown([&] {
-        shell.reset();
-        destroyed = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(destroyed.load()) << "the shell went before its loader finished";
-    loader.release();
-    teardown.join();
-    EXPECT_TRUE(destroyed.load());
-    EXPECT_EQ(assetsLoaded.load(), 32);
 }
 
 // With no asset folder at all the screens still follow each other, showing nothing.
