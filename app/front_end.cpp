@@ -43,16 +43,13 @@ WindowRequest windowRequestFor(const BuildFlavour& flavour)
     return request;
 }
 
-FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loader)
+FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loader, const Settings& settings)
     : flavour(buildFlavour),
       request(windowRequestFor(buildFlavour)),
-      renderWindow(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle, sf::Style::Default,
-                   request.context)
+      playerSettings(settings)
 {
-    renderWindow.setFramerateLimit(request.framerateLimit);
-    renderWindow.setVerticalSyncEnabled(request.verticalSync);
-    setWindowIcon(renderWindow);
-    fitPicture(renderWindow.getSize());
+    openWindow();
+    applyVolume();
     // Without the system's cursors the window keeps whatever pointer it has.
     cursorsLoaded = arrowCursor.loadFromSystem(sf::Cursor::Arrow) && handCursor.loadFromSystem(sf::Cursor::Hand);
     // The version of the library this build really runs on.
@@ -82,6 +79,9 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
 
 FrontEnd::~FrontEnd()
 {
+    // Game time and sound are the whole process's: hand them back running.
+    if (awayPaused)
+        resume();
     stopLoader(loaderPatience);
 }
 
@@ -103,6 +103,23 @@ void FrontEnd::pollEvents()
     sf::Event event;
     while (renderWindow.pollEvent(event))
         handleEvent(event);
+}
+
+void FrontEnd::openWindow()
+{
+    // Borderless over the whole desktop rather than a video mode change: switching away stays quick.
+    if (playerSettings.fullscreen) {
+        renderWindow.create(sf::VideoMode::getDesktopMode(), windowTitle, sf::Style::None, request.context);
+        renderWindow.setPosition({0, 0});
+    } else
+        renderWindow.create(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle,
+                            sf::Style::Default, request.context);
+    renderWindow.setFramerateLimit(request.framerateLimit);
+    renderWindow.setVerticalSyncEnabled(request.verticalSync);
+    setWindowIcon(renderWindow);
+    fitPicture(renderWindow.getSize());
+    // A new window starts with the arrow, whatever the old one showed.
+    cursorShown = CursorKind::Arrow;
 }
 
 void FrontEnd::fitPicture(sf::Vector2u windowSize)
@@ -141,6 +158,16 @@ void FrontEnd::handleEvent(const sf::Event& windowEvent)
         renderWindow.close();
         return;
     }
+    if (event.type == sf::Event::LostFocus) {
+        pause();
+        return;
+    }
+    if (event.type == sf::Event::GainedFocus) {
+        resume();
+        return;
+    }
+    if (handleComfortKey(event) || awayPaused)
+        return;
     if (frontEndState == Title) {
         if (start
             || (event.type == sf::Event::MouseButtonPressed
@@ -161,6 +188,8 @@ void FrontEnd::runFrame()
         startIntroWhenDue();
         fadeIntro();
     }
+    // Game time, so nothing is owed for a stretch spent paused.
+    stepsThisFrame = fixedSteps.stepsFor(frameClock.restart());
     renderWindow.clear(sf::Color::Black);
     switch (frontEndState) {
     case Boot: break;
@@ -170,6 +199,7 @@ void FrontEnd::runFrame()
     case Playing: workPlaying(); break;
     case Credits: workCredits(); break;
     }
+    comfortSigns.draw(renderWindow, awayPaused);
     showCursorForPointer();
     renderWindow.display();
 }
@@ -242,7 +272,9 @@ int runProgram(const BuildFlavour& flavour)
 {
     leaveWhenTheDisplayIsLost();
     {
-        FrontEnd frontEnd(flavour);
+        SettingsKeeper keeper(settingsFilePath(), std::cerr);
+        FrontEnd frontEnd(flavour, {}, keeper.current());
+        frontEnd.settingsChanged = [&keeper](const Settings& changed) { keeper.change(changed); };
         while (frontEnd.window().isOpen()) {
             frontEnd.pollEvents();
             frontEnd.runFrame();

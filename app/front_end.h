@@ -5,7 +5,10 @@
 // (handleEvent, runFrame, pollEvents) are separate so a test can drive frames itself.
 
 #include "app/input_translator.h"
+#include "app/comfort_signs.h"
+#include "app/fixed_steps.h"
 #include "app/letterbox_view.h"
+#include "app/settings.h"
 #include "common/build_flavour.h"
 #include "common/game_clock.h"
 #include "resources/asset_file.h"
@@ -48,9 +51,11 @@ struct WindowRequest {
 
 class FrontEnd final {
 public:
-    // Opens the window, writes the start line and launches `loader` (the asset loader
-    // unless a test supplies its own) on the loader thread.
-    explicit FrontEnd(const BuildFlavour& flavour, std::function<void()> loader = {});
+    // Opens the window (fullscreen when the settings say so), sets the master volume, writes
+    // the start line and launches `loader` (the asset loader unless a test supplies its own)
+    // on the loader thread.
+    explicit FrontEnd(const BuildFlavour& flavour, std::function<void()> loader = {},
+                      const Settings& settings = Settings{});
     // Stops the loader (see stopLoader) before the window goes.
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
@@ -63,12 +68,17 @@ public:
     // Routes every pending window event through handleEvent.
     void pollEvents();
     // One event: a resize refits the picture; every mouse position is mapped into the
-    // picture before anything sees it; Close, Escape and the pad's Back end the program; the
-    // start click, Enter, Space or the pad's A or Start start the game; while playing
-    // everything else goes to the game, with the intents the keys and pads mean.
+    // picture before anything sees it; Close, Escape and the pad's Back end the program; focus
+    // pauses and resumes; F11, Alt+Enter, M, - and + work everywhere; the start click, Enter,
+    // Space or the pad's A or Start start the game; while playing everything else goes to the
+    // game, with the intents the keys and pads mean.
     void handleEvent(const sf::Event& windowEvent);
-    // One frame without polling: intro tune, clear, the current screen's work, display.
+    // One frame without polling: intro tune, clear, the current screen's work (the game gets
+    // as many fixed steps as the time since the last frame owes), the signs, display.
     void runFrame();
+
+    // Told the whole settings whenever the player changes one of them.
+    std::function<void(const Settings&)> settingsChanged;
 
     [[nodiscard]] FrontEndState state() const { return frontEndState; }
     [[nodiscard]] sf::RenderWindow& window() { return renderWindow; }
@@ -95,9 +105,23 @@ public:
     [[nodiscard]] int cursorChanges() const { return cursorChangeCount; }
     // The last pointer position the window reported, in picture pixels.
     [[nodiscard]] sf::Vector2i pointer() const { return lastPointer; }
+    [[nodiscard]] const Settings& settings() const { return playerSettings; }
+    // While the window is without focus: no game time passes and nothing sounds.
+    [[nodiscard]] bool paused() const { return awayPaused; }
+    [[nodiscard]] int gameStepsLastFrame() const { return stepsThisFrame; }
+    [[nodiscard]] const ComfortSigns& signs() const { return comfortSigns; }
 
 private:
+    void openWindow();
     void fitPicture(sf::Vector2u windowSize);
+    [[nodiscard]] bool handleComfortKey(const sf::Event& event);
+    void toggleFullscreen();
+    void changeVolume(int volume, bool muted);
+    void applyVolume() const;
+    void changeSettings(const Settings& changed);
+    void pause();
+    void resume();
+    void stepGame();
     void rememberPointer(const sf::Event& event);
     void showCursorForPointer();
     void startIntroWhenDue();
@@ -120,6 +144,11 @@ private:
     // Off the picture until the window reports the pointer.
     sf::Vector2i lastPointer{-1, -1};
     LetterboxView letterboxView;
+    Settings playerSettings;
+    bool awayPaused = false;
+    FixedSteps fixedSteps;
+    int stepsThisFrame = 0;
+    ComfortSigns comfortSigns;
 
     // Constructed in this order, destroyed in reverse: the loader thread is stopped
     // after every screen object is gone and before the window closes.
@@ -129,6 +158,7 @@ private:
     sf::RenderWindow renderWindow;
     std::thread loaderThread;
     std::future<void> loaderEnded;
+    GameClock frameClock;
     GameClock progressClock;
     sf::Sprite splashSprite;
     GameClock splashClock;

@@ -11,7 +11,6 @@ constexpr float loadingGateSeconds = 1.f;
 constexpr float splashSeconds = 5.f;
 constexpr float splashVolume = 200.f;
 constexpr float blinksPerSecond = 3.f;
-constexpr float gameStep = 1.f / 60.f;
 
 constexpr float creditsX = 260.f;
 constexpr double creditsStartY = 1100.0;
@@ -92,11 +91,17 @@ void FrontEnd::workTitle()
     renderWindow.draw(lastButtonLit ? startHoverSprite : startSprite);
 }
 
+void FrontEnd::stepGame()
+{
+    for (int step = 0; step < stepsThisFrame; ++step)
+        theGame->update(renderWindow, FixedSteps::stepSeconds);
+}
+
 void FrontEnd::workPlaying()
 {
     if (!theGame)
         return;
-    theGame->update(renderWindow, gameStep);
+    stepGame();
     theGame->draw(renderWindow);
     if (theGame->finished) {
         frontEndState = Credits;
@@ -112,7 +117,7 @@ void FrontEnd::workPlaying()
 void FrontEnd::workCredits()
 {
     if (theGame) {
-        theGame->update(renderWindow, gameStep);
+        stepGame();
         theGame->draw(renderWindow);
     }
     const auto t = static_cast<float>(creditsClock.getElapsedTime().asSeconds() / creditsSeconds);

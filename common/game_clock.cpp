@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 
 namespace {
 
@@ -25,15 +26,67 @@ const SteadyTime& steadyTime()
 
 std::atomic<const TimeSource*> installedSource{nullptr};
 
+sf::Time sourceTime()
+{
+    const TimeSource* source = installedSource.load(std::memory_order_acquire);
+    return source ? source->now() : steadyTime().now();
+}
+
+// Guarded by one lock: the loader thread may read the time while the shell pauses it.
+struct Pause {
+    std::mutex lock;
+    bool paused = false;
+    sf::Time pausedAt;
+    sf::Time lost;
+};
+
+Pause& pauseState()
+{
+    static Pause instance;
+    return instance;
+}
+
 } // namespace
 
 const TimeSource* setTimeSource(const TimeSource* source)
 {
+    Pause& pause = pauseState();
+    const std::lock_guard<std::mutex> hold(pause.lock);
+    pause.paused = false;
+    pause.lost = sf::Time::Zero;
     return installedSource.exchange(source, std::memory_order_acq_rel);
 }
 
 sf::Time currentTime()
 {
-    const TimeSource* source = installedSource.load(std::memory_order_acquire);
-    return source ? source->now() : steadyTime().now();
+    Pause& pause = pauseState();
+    const std::lock_guard<std::mutex> hold(pause.lock);
+    return (pause.paused ? pause.pausedAt : sourceTime()) - pause.lost;
+}
+
+void pauseGameTime()
+{
+    Pause& pause = pauseState();
+    const std::lock_guard<std::mutex> hold(pause.lock);
+    if (pause.paused)
+        return;
+    pause.paused = true;
+    pause.pausedAt = sourceTime();
+}
+
+void resumeGameTime()
+{
+    Pause& pause = pauseState();
+    const std::lock_guard<std::mutex> hold(pause.lock);
+    if (!pause.paused)
+        return;
+    pause.paused = false;
+    pause.lost += sourceTime() - pause.pausedAt;
+}
+
+bool gameTimePaused()
+{
+    Pause& pause = pauseState();
+    const std::lock_guard<std::mutex> hold(pause.lock);
+    return pause.paused;
 }

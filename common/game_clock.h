@@ -14,8 +14,16 @@ public:
 // Returns the source it replaces. The source must outlive every reading made while it is installed.
 const TimeSource* setTimeSource(const TimeSource* source);
 
-// The installed source's time (the steady clock when none is installed).
+// Game time: the installed source's time (the steady clock when none is installed), less
+// every stretch spent paused.
 [[nodiscard]] sf::Time currentTime();
+
+// While the player is away no game time passes: every GameClock stands still until
+// resumeGameTime, then runs on from exactly where it stood. Both are idempotent.
+// Installing another time source starts its timeline unpaused.
+void pauseGameTime();
+void resumeGameTime();
+[[nodiscard]] bool gameTimePaused();
 
 // A time source that only moves when told to: for tests and benchmarks.
 class ManualTime final : public TimeSource {

@@ -61,6 +61,9 @@ public:
     // Where the pointer is, in picture pixels, until the next mouse move says otherwise.
     void pointAt(sf::Vector2i picturePoint) { pointer = picturePoint; }
     [[nodiscard]] sf::Vector2i lastPointer() const { return pointer; }
+    // While the player is away: the music holds its place, then plays on from it.
+    void pauseMusic() { layeredMusic.pause(); }
+    void resumeMusic() { layeredMusic.resume(); }
 
     [[nodiscard]] GameState currentState() const { return state; }
     [[nodiscard]] int currentLevel() const { return current; }

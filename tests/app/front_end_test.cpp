@@ -262,15 +262,19 @@ TEST_F(ShellPlaying, GameIsStepped1Over60AndGetsEverythingButEscapeAndClose)
         frameAfter(1.f / 60.f);
     ASSERT_EQ(theGame->currentState(), StatePlay);
 
-    // The planet's loop advances by a tenth of the step it is given: one 1/60 s step for a
-    // frame on time and for frames a millisecond early or late, never the measured time.
+    // The planet's loop advances by a tenth of each 1/60 s step it is given: one step for a
+    // frame on time or a millisecond early or late, the capped handful for one that took far longer.
     const float step = 1.f / 60.f;
-    for (const float frameTime : {step, step + 0.001f, step - 0.001f}) {
-        SCOPED_TRACE(frameTime);
+    const struct {
+        float frameTime;
+        int steps;
+    } frames[] = {{step, 1}, {step + 0.001f, 1}, {step - 0.001f, 1}, {0.1f, 5}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.frameTime);
         const float before = theGame->wobble().t;
-        frameAfter(frameTime);
+        frameAfter(f.frameTime);
         ASSERT_EQ(theGame->currentState(), StatePlay);
-        EXPECT_NEAR(theGame->wobble().t - before, step / 10.f, 1e-7f);
+        EXPECT_NEAR(theGame->wobble().t - before, static_cast<float>(f.steps) * step / 10.f, 1e-6f);
     }
 
     send(mouseMove(321, 123));

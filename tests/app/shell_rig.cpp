@@ -44,9 +44,9 @@ void ShellTest::countOnlyLoader()
     assetsLoaded.store(32, std::memory_order_release);
 }
 
-FrontEnd& ShellTest::open(const BuildFlavour& flavour, std::function<void()> loader)
+FrontEnd& ShellTest::open(const BuildFlavour& flavour, std::function<void()> loader, const Settings& settings)
 {
-    shell = std::make_unique<FrontEnd>(flavour, std::move(loader));
+    shell = std::make_unique<FrontEnd>(flavour, std::move(loader), settings);
     return *shell;
 }
 
@@ -141,6 +141,13 @@ sf::Event closed()
 {
     sf::Event event{};
     event.type = sf::Event::Closed;
+    return event;
+}
+
+sf::Event focus(bool gained)
+{
+    sf::Event event{};
+    event.type = gained ? sf::Event::GainedFocus : sf::Event::LostFocus;
     return event;
 }
 

@@ -56,7 +56,8 @@ protected:
     // The pack is already in the store: this loader only completes the count.
     static void countOnlyLoader();
 
-    FrontEnd& open(const BuildFlavour& flavour = quietBuild, std::function<void()> loader = countOnlyLoader);
+    FrontEnd& open(const BuildFlavour& flavour = quietBuild, std::function<void()> loader = countOnlyLoader,
+                   const Settings& settings = Settings{});
     // One frame after advancing virtual time.
     void frameAfter(float seconds);
 
@@ -75,4 +76,5 @@ protected:
 [[nodiscard]] sf::Event mouseRelease(int x, int y);
 [[nodiscard]] sf::Event mouseMove(int x, int y);
 [[nodiscard]] sf::Event closed();
+[[nodiscard]] sf::Event focus(bool gained);
 [[nodiscard]] sf::Color texturePixel(const char* fileName, unsigned x, unsigned y);

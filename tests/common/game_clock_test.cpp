@@ -66,3 +66,59 @@ TEST(GameClock, RealTimeRunsWhenNoManualTimeIsInstalled)
 }
 
 } // namespace
+
+TEST(GameClockPause, NoGameTimePassesWhilePausedAndClocksRunOnFromWhereTheyStood)
+{
+    ScopedManualTime time;
+    GameClock clock;
+    time.advanceSeconds(1.f);
+    pauseGameTime();
+    pauseGameTime(); // a second pause changes nothing
+    EXPECT_TRUE(gameTimePaused());
+    time.advanceSeconds(10.f);
+    EXPECT_EQ(clock.getElapsedTime(), sf::seconds(1.f));
+    // A clock restarted while paused starts from the frozen instant.
+    GameClock startedWhilePaused;
+    EXPECT_EQ(clock.restart(), sf::seconds(1.f));
+    time.advanceSeconds(3.f);
+    resumeGameTime();
+    resumeGameTime();
+    EXPECT_FALSE(gameTimePaused());
+    EXPECT_EQ(clock.getElapsedTime(), sf::Time::Zero);
+    EXPECT_EQ(startedWhilePaused.getElapsedTime(), sf::Time::Zero);
+    time.advanceSeconds(0.5f);
+    EXPECT_EQ(clock.getElapsedTime(), sf::seconds(0.5f));
+    EXPECT_EQ(startedWhilePaused.getElapsedTime(), sf::seconds(0.5f));
+    // Pauses add up.
+    pauseGameTime();
+    time.advanceSeconds(7.f);
+    resumeGameTime();
+    time.advanceSeconds(0.25f);
+    EXPECT_EQ(clock.getElapsedTime(), sf::seconds(0.75f));
+}
+
+TEST(GameClockPause, RealTimeStandsStillWhilePaused)
+{
+    GameClock clock;
+    pauseGameTime();
+    const sf::Time atPause = clock.getElapsedTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(clock.getElapsedTime(), atPause);
+    resumeGameTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(clock.getElapsedTime() - atPause, sf::milliseconds(5)) << "it runs again";
+}
+
+TEST(GameClockPause, ANewTimeSourceStartsUnpaused)
+{
+    ScopedManualTime outer;
+    pauseGameTime();
+    {
+        ScopedManualTime inner;
+        EXPECT_FALSE(gameTimePaused());
+        GameClock clock;
+        inner.advanceSeconds(2.f);
+        EXPECT_EQ(clock.getElapsedTime(), sf::seconds(2.f));
+    }
+    EXPECT_FALSE(gameTimePaused());
+}

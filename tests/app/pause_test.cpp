@@ -1,0 +1,155 @@
+#include "shell_rig.h"
+
+#include "game/game.h"
+#include "support/sfml_printers.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+using ShellPause = ShellTest;
+
+// Everything about the game that moves with time.
+struct Moment {
+    GameState state;
+    int level;
+    float eyeT;
+    sf::Vector2f eye;
+    sf::Vector2f planet;
+    float planetAngle;
+    float planetT;
+
+    static Moment of(const Game& game)
+    {
+        return {game.currentState(),
+                game.currentLevel(),
+                game.eyeFlight().t,
+                {game.eyeFlight().x, game.eyeFlight().y},
+                {game.wobble().x, game.wobble().y},
+                game.wobble().angle,
+                game.wobble().t};
+    }
+    bool operator==(const Moment& o) const
+    {
+        return state == o.state && level == o.level && eyeT == o.eyeT && eye == o.eye && planet == o.planet
+               && planetAngle == o.planetAngle && planetT == o.planetT;
+    }
+};
+
+void PrintTo(const Moment& m, std::ostream* os)
+{
+    *os << "state " << m.state << " level " << m.level << " eye t " << m.eyeT << " at (" << m.eye.x << ", "
+        << m.eye.y << ") planet (" << m.planet.x << ", " << m.planet.y << ") angle " << m.planetAngle << " t "
+        << m.planetT;
+}
+
+constexpr float frameStep = 1.f / 60.f;
+
+} // namespace
+
+TEST_F(ShellPause, AwayForTenSecondsMidPlayAndMidTransitionTheGameResumesExactlyWhereItWas)
+{
+    open(fullBuild);
+    reachPlaying();
+    for (int frame = 0; frame < 200 && theGame->currentState() != StatePlay; ++frame)
+        frameAfter(frameStep);
+    for (int frame = 0; frame < 130; ++frame)
+        frameAfter(frameStep);
+
+    // Twice: mid-play on the first planet, then mid-transition to the second with the music on.
+    for (const GameState pauseIn : {StatePlay, StateTransition}) {
+        if (pauseIn == StateTransition) {
+            send(keyPress(sf::Keyboard::S));
+            for (int frame = 0; frame < 600 && theGame->currentState() != StateTransition; ++frame) {
+                if (theGame->currentState() == StateCutscene && frame % 30 == 0)
+                    send(mouseRelease(5, 5));
+                frameAfter(frameStep);
+            }
+            for (int frame = 0; frame < 40; ++frame)
+                frameAfter(frameStep);
+        }
+        ASSERT_EQ(theGame->currentState(), pauseIn);
+        const Moment lastStep = Moment::of(*theGame);
+        frameAfter(frameStep);
+        const Moment before = Moment::of(*theGame);
+        send(focus(false));
+        ASSERT_TRUE(shell->paused());
+        if (pauseIn == StateTransition) {
+            EXPECT_EQ(theGame->music().layer(0).getStatus(), sf::Music::Paused);
+        }
+        for (int frame = 0; frame < 20; ++frame) {
+            frameAfter(0.5f);
+            EXPECT_EQ(shell->gameStepsLastFrame(), 0);
+        }
+        // Clicks and skips while away change nothing either.
+        send(keyPress(sf::Keyboard::S));
+        send(mouseRelease(400, 300));
+        EXPECT_FALSE(theGame->skipPending());
+        EXPECT_EQ(Moment::of(*theGame), before);
+
+        send(focus(true));
+        EXPECT_FALSE(shell->paused());
+        if (pauseIn == StateTransition) {
+            EXPECT_EQ(theGame->music().layer(0).getStatus(), sf::Music::Playing);
+        }
+        frameAfter(frameStep);
+        EXPECT_EQ(shell->gameStepsLastFrame(), 1) << "no jump on return";
+        EXPECT_EQ(theGame->currentState(), pauseIn) << "its timers did not run on";
+        // One step's worth of motion, close to the step before the pause (the flight eases).
+        const Moment after = Moment::of(*theGame);
+        const sf::Vector2f stepBefore = before.eye - lastStep.eye;
+        const sf::Vector2f stepAfter = after.eye - before.eye;
+        EXPECT_NEAR(stepAfter.x, stepBefore.x, 0.5f + 0.2f * std::abs(stepBefore.x));
+        EXPECT_NEAR(stepAfter.y, stepBefore.y, 0.5f + 0.2f * std::abs(stepBefore.y));
+        EXPECT_NEAR(after.planetT - before.planetT, before.planetT - lastStep.planetT, 1e-5f);
+    }
+}
+
+TEST_F(ShellPause, NothingSoundsWhileAwayAndEverythingPlaysOnAfter)
+{
+    open(fullBuild);
+    reachSplash();
+    frameAfter(3.01f); // the intro tune starts under the jingle
+    const sf::Sound& jingle = shell->splashJingle();
+    const sf::Music& intro = *shell->introTune();
+    ASSERT_EQ(jingle.getStatus(), sf::Sound::Playing);
+    ASSERT_EQ(intro.getStatus(), sf::Music::Playing);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    send(focus(false));
+    EXPECT_EQ(intro.getStatus(), sf::Music::Paused);
+    const sf::Time jingleAt = jingle.getPlayingOffset();
+    const sf::Time introAt = intro.getPlayingOffset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    frameAfter(10.f);
+    EXPECT_EQ(shell->state(), Splash) << "the splash's five seconds stand still";
+    EXPECT_EQ(jingle.getPlayingOffset(), jingleAt);
+    EXPECT_EQ(intro.getPlayingOffset(), introAt);
+
+    send(focus(true));
+    EXPECT_EQ(intro.getStatus(), sf::Music::Playing);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_GT(jingle.getPlayingOffset(), jingleAt);
+    EXPECT_GT(intro.getPlayingOffset(), introAt);
+}
+
+TEST_F(ShellPause, ThePictureDimsUnderAPauseSignAndComesBackWhole)
+{
+    reachTitle();
+    frameAfter(frameStep);
+    const sf::Color corner = shownPixel(60, 60);
+    const sf::Color middle = shownPixel(390, 300);
+    send(focus(false));
+    frameAfter(frameStep);
+    const sf::Color dimmed = shownPixel(60, 60);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, corner.r + corner.g + corner.b);
+    const sf::Color sign = shownPixel(390, 300); // inside the left bar of the pause sign
+    EXPECT_GT(sign.r, 200);
+    EXPECT_GT(sign.b, 200);
+    send(focus(true));
+    frameAfter(frameStep);
+    EXPECT_EQ(shownPixel(60, 60), corner);
+    EXPECT_EQ(shownPixel(390, 300), middle);
+}
