@@ -13,8 +13,8 @@ namespace {
 constexpr const char* sheetTexture = "tree_planet.png";
 constexpr const char* sheetFrames = "tree_planet.json";
 
-constexpr float planetX = 27.f;
-constexpr float planetY = 24.f;
+constexpr float planetX = 0.f;
+constexpr float planetY = 0.f;
 constexpr float treeX = 311.f;
 constexpr float treeY = 275.f;
 

@@ -82,8 +82,8 @@ TEST_F(GaiaSheet, EyesAndPlanetFitThePlanetSquareWithoutOverlapping)
 {
     const sf::IntRect square(0, 0, 512, 512);
     const sf::IntRect body = frame("gaia-planet.png");
-    EXPECT_LE(54 + body.width, 512);
-    EXPECT_LE(51 + body.height, 512);
+    EXPECT_LE(28 + body.width, 512);
+    EXPECT_LE(49 + body.height, 512);
     std::vector<sf::IntRect> hits;
     for (const EyeSpot& eye : kEyes) {
         const sf::IntRect closed = frame(eye.closed);

@@ -37,7 +37,7 @@ const ExpectedFruit expectedFruits[fruitCount] = {
 };
 const std::vector<int> solution = {0, 3, 6, 7, 8, 9, 11};
 const sf::Vector2i treeCorner(311, 275);
-const sf::Vector2i planetCorner(27, 24);
+const sf::Vector2i planetCorner(0, 0);
 
 sf::IntRect frame(const char* name)
 {

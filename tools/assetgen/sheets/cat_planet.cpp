@@ -1,6 +1,7 @@
 // The cat planet: a ginger cat's face with a rabbit burrow on its forehead, its eyes and
 // mouth (drawn under the face through a cut-out), the hopping rabbits and the orb.
 #include "kit/canvas.h"
+#include "kit/fit.h"
 #include "kit/paint.h"
 #include "kit/palette.h"
 #include "kit/sheet.h"
@@ -30,7 +31,9 @@ constexpr double kMidX = 256; // the face is symmetric about this column
 
 // The burrow: a rabbit whose top-left corner enters (180, 80)-(256, 96) drops in, so the pit
 // is drawn where such a rabbit's body stands.
-constexpr double kHoleX = 226, kHoleY = 97, kHoleRx = 47, kHoleRy = 16;
+// The pit spans the columns where a rabbit's middle drops in: top-left corners 180..255 of a
+// rabbit 34 wide put its middle at 197..273.
+constexpr double kHoleX = 235, kHoleY = 100, kHoleRx = 38, kHoleRy = 15;
 
 // Eyes, nose and mouth.
 constexpr double kEyeY = 277, kEyeDx = 78;
@@ -272,7 +275,6 @@ Canvas paintFace()
     cairo_t* cr = face.cr();
 
     headPath(cr);
-    paint::glow(cr, 5, pal::rimLight.alpha(0.45));
     paint::fillShaded(cr, kFurRamp, {12, 30, 488, 560});
     paint::noiseFill(cr, {pal::furDark.alpha(0.18), pal::furLight.alpha(0.2), 0.05, 4, 1.4, 66});
 
@@ -291,7 +293,8 @@ Canvas paintFace()
 
     headPath(cr);
     paint::coreShadow(cr, 0.32);
-    paint::rimLight(cr, pal::rimLight.alpha(0.7), 8);
+    // Warm bounce light: a cool one reads as a pale halo round the fur.
+    paint::rimLight(cr, pal::furLight.alpha(0.55), 8);
     paint::edgeHighlight(cr, pal::highlight.alpha(0.35), 12);
     paint::outline(cr);
     for (int side = 0; side < 2; ++side) {
@@ -484,10 +487,8 @@ Canvas paintEyesClosed()
 }
 
 // A rabbit seen from the front: sitting (idle) or stretched mid-hop.
-Canvas paintRabbit(bool hopping)
+void paintRabbitInto(cairo_t* cr, bool hopping)
 {
-    Canvas frame(kRabbitW, kRabbitH);
-    cairo_t* cr = frame.cr();
     // Drawn on a grid 30 wide, scaled evenly up to the frame.
     constexpr double w = 30, scale = kRabbitW / w, h = kRabbitH / scale;
     cairo_scale(cr, scale, scale);
@@ -556,7 +557,21 @@ Canvas paintRabbit(bool hopping)
     paint::ellipsePath(cr, cx, headY + 1.6, 1.1, 0.8);
     paint::fill(cr, pal::blush);
     cairo_new_path(cr);
-    return frame;
+}
+
+// Sitting and hopping share one scale, so the rabbit keeps its size as it runs; the hop's
+// raised ears set it.
+Canvas paintRabbit(bool hopping)
+{
+    const auto drawn = [](bool hop) {
+        return [hop](cairo_t* cr, double scale) {
+            scaledAbout(cr, kRabbitW / 2.0, kRabbitH / 2.0, scale, [&] { paintRabbitInto(cr, hop); });
+        };
+    };
+    const double scale = std::min(fittedScale(kRabbitW, kRabbitH, drawn(true)),
+                                  fittedScale(kRabbitW, kRabbitH, drawn(false)));
+    return drawFitted(kRabbitW, kRabbitH,
+                      [&](cairo_t* cr, double) { drawn(hopping)(cr, scale); });
 }
 
 Canvas paintOrb()

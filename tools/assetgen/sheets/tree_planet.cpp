@@ -1,6 +1,7 @@
 // The tree planet: a small meadow world under a giant fruit tree whose crown is wider than
 // the planet, the green and red fruit, a sapling that grows in six steps, and the orb it bears.
 #include "kit/canvas.h"
+#include "kit/fit.h"
 #include "kit/paint.h"
 #include "kit/palette.h"
 #include "kit/rng.h"
@@ -21,8 +22,9 @@ namespace {
 namespace pal = palette;
 
 // Where the scene puts things (planet-local pixels); the art is drawn in these coordinates.
-constexpr double kBodyX = 27, kBodyY = 24;
-constexpr int kBodyW = 462, kBodyH = 486;
+// The body's frame is the whole planet square: the crown reaches almost to its sides.
+constexpr double kBodyX = 0, kBodyY = 0;
+constexpr int kBodyW = 512, kBodyH = 512;
 constexpr double kSphereCx = 256, kSphereCy = 352, kSphereR = 148;
 constexpr double kTrunkX = 256, kTrunkBaseY = 396;
 // The sapling grows from a patch of soil; its frames and the orb share this corner.
@@ -271,6 +273,7 @@ Canvas planetBody()
     style.surface.contrast = 2.0;
     style.surface.scale = 0.035;
     style.surface.seed = 9;
+    style.atmosphereBlur = 6; // the globe's foot is close to the bottom of the square
     paint::planetBody(cr, kSphereCx, kSphereCy, kSphereR, style);
     Rng rng(0x7233);
     meadow(cr, rng);
@@ -300,12 +303,20 @@ Canvas planetBody()
     return canvas;
 }
 
+void paintFruit(cairo_t* cr, const Ramp& ramp);
+
 // --- fruit -------------------------------------------------------------------------------------------
 
+// The frame is the fruit's click area, so the drawing shrinks to fit it rather than the frame growing.
 Canvas fruit(const Ramp& ramp)
 {
-    Canvas canvas(kFruitW, kFruitH);
-    cairo_t* cr = canvas.cr();
+    return drawFitted(kFruitW, kFruitH, [&](cairo_t* cr, double scale) {
+        scaledAbout(cr, kFruitW / 2.0, 30, scale, [&] { paintFruit(cr, ramp); });
+    });
+}
+
+void paintFruit(cairo_t* cr, const Ramp& ramp)
+{
     const double cx = kFruitW / 2.0;
     // Stem from the twig down into the fruit.
     paint::curvePath(cr, {cx, 2, cx + 1, 8, cx, 15});
@@ -321,7 +332,6 @@ Canvas fruit(const Ramp& ramp)
     paint::specular(cr, cx - 8, 23, 5, 3.2, 0.85);
     // Leaf on the stem.
     leaf(cr, cx + 1, 9, -0.35, 15, 4.8, {pal::leafLight, pal::leaf, pal::leafDark});
-    return canvas;
 }
 
 // --- sapling --------------------------------------------------------------------------------------------
@@ -332,7 +342,7 @@ Canvas sapling(int step)
     Canvas canvas(kSaplingW, kSaplingH);
     cairo_t* cr = canvas.cr();
     const double baseX = kSaplingW / 2.0;
-    const double baseY = 95;
+    const double baseY = 93;
     const double heights[6] = {12, 24, 36, 46, 54, 58};
     const double widths[6] = {2.4, 3.2, 4.4, 5.6, 6.6, 7.0};
     const double h = heights[step - 1];
@@ -393,7 +403,7 @@ Canvas orb()
     const double c = kOrbSize / 2.0;
     const double r = kOrbSize * 0.4;
     paint::ellipsePath(cr, c, c, r, r);
-    paint::glow(cr, 5, pal::leafLight.alpha(0.8));
+    paint::glow(cr, 3, pal::leafLight.alpha(0.8));
     paint::fillShaded(cr, {hex(0xeaffc0), pal::mossLight, pal::leaf});
     paint::rimLight(cr, pal::starWarm.alpha(0.7), 2.5);
     paint::outlinePreserve(cr);
