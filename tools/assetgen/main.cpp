@@ -1,4 +1,4 @@
-// Writes the whole asset pack: assetgen <asset folder> [<preview folder>]
+// Writes the whole asset pack: assetgen <asset folder> [<preview folder> [<icon folder>]]
 #include "registry.h"
 
 #include <algorithm>
@@ -17,12 +17,13 @@ std::vector<Job>& jobs()
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: assetgen <asset folder> [<preview folder>]\n");
+        std::fprintf(stderr, "usage: assetgen <asset folder> [<preview folder> [<icon folder>]]\n");
         return 2;
     }
     assetgen::OutputDirs out;
     out.assets = argv[1];
     out.preview = argc > 2 ? std::filesystem::path(argv[2]) : out.assets.parent_path() / "asset-preview";
+    out.icons = argc > 3 ? std::filesystem::path(argv[3]) : out.assets.parent_path() / "icons";
     std::filesystem::create_directories(out.assets);
     std::filesystem::create_directories(out.preview);
 
