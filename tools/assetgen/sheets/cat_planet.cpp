@@ -487,8 +487,12 @@ Canvas paintEyesClosed()
 }
 
 // A rabbit seen from the front: sitting (idle) or stretched mid-hop.
-void paintRabbitInto(cairo_t* cr, bool hopping)
+enum class RabbitPose { Sitting, Hopping, Wary };
+
+void paintRabbitInto(cairo_t* cr, RabbitPose pose)
 {
+    const bool hopping = pose == RabbitPose::Hopping;
+    const bool wary = pose == RabbitPose::Wary;
     // Drawn on a grid 30 wide, scaled evenly up to the frame.
     constexpr double w = 30, scale = kRabbitW / w, h = kRabbitH / scale;
     cairo_scale(cr, scale, scale);
@@ -503,8 +507,9 @@ void paintRabbitInto(cairo_t* cr, bool hopping)
     const double bodyY = h - 10.5 - lift;
     const double headY = bodyY - 9 - (hopping ? 0.5 : 0);
     // Mid-hop the ears lie back, so from the front they look shorter and further apart.
-    const double earSpread = hopping ? 0.3 : 0.16;
-    const double earLength = hopping ? 5.5 : 6.5;
+    // A wary rabbit pricks its ears straight up.
+    const double earSpread = hopping ? 0.3 : wary ? 0.04 : 0.16;
+    const double earLength = hopping ? 5.5 : wary ? 7.6 : 6.5;
 
     // Ears behind the head.
     for (int side = 0; side < 2; ++side) {
@@ -546,10 +551,15 @@ void paintRabbitInto(cairo_t* cr, bool hopping)
         paint::ellipsePath(cr, cx + s * 3, bodyY + (hopping ? 3 : 5.5), 1.9, 1.6);
         paint::fill(cr, pal::creamDark);
         cairo_new_path(cr);
-        // Eyes and cheeks.
-        paint::ellipsePath(cr, cx + s * 2.9, headY - 0.6, 1.1, 1.4);
+        // Eyes and cheeks; wide open with a glint when wary.
+        paint::ellipsePath(cr, cx + s * 2.9, headY - 0.6, wary ? 1.5 : 1.1, wary ? 1.9 : 1.4);
         paint::fill(cr, pal::pupil);
         cairo_new_path(cr);
+        if (wary) {
+            paint::ellipsePath(cr, cx + s * 2.9 - 0.4, headY - 1.2, 0.5, 0.5);
+            paint::fill(cr, hex(0xffffff));
+            cairo_new_path(cr);
+        }
         paint::ellipsePath(cr, cx + s * 4.6, headY + 2.2, 1.4, 0.9);
         paint::fill(cr, pal::blush.alpha(0.5));
         cairo_new_path(cr);
@@ -559,19 +569,18 @@ void paintRabbitInto(cairo_t* cr, bool hopping)
     cairo_new_path(cr);
 }
 
-// Sitting and hopping share one scale, so the rabbit keeps its size as it runs; the hop's
-// raised ears set it.
-Canvas paintRabbit(bool hopping)
+// Every pose shares one scale, so the rabbit keeps its size as it runs; the tallest ears set it.
+Canvas paintRabbit(RabbitPose pose)
 {
-    const auto drawn = [](bool hop) {
-        return [hop](cairo_t* cr, double scale) {
-            scaledAbout(cr, kRabbitW / 2.0, kRabbitH / 2.0, scale, [&] { paintRabbitInto(cr, hop); });
+    const auto drawn = [](RabbitPose p) {
+        return [p](cairo_t* cr, double scale) {
+            scaledAbout(cr, kRabbitW / 2.0, kRabbitH / 2.0, scale, [&] { paintRabbitInto(cr, p); });
         };
     };
-    const double scale = std::min(fittedScale(kRabbitW, kRabbitH, drawn(true)),
-                                  fittedScale(kRabbitW, kRabbitH, drawn(false)));
-    return drawFitted(kRabbitW, kRabbitH,
-                      [&](cairo_t* cr, double) { drawn(hopping)(cr, scale); });
+    double scale = 1.0;
+    for (const RabbitPose p : {RabbitPose::Sitting, RabbitPose::Hopping, RabbitPose::Wary})
+        scale = std::min(scale, fittedScale(kRabbitW, kRabbitH, drawn(p)));
+    return drawFitted(kRabbitW, kRabbitH, [&](cairo_t* cr, double) { drawn(pose)(cr, scale); });
 }
 
 Canvas paintOrb()
@@ -613,8 +622,9 @@ ASSETGEN_JOB(cat_planet)
     sheet.add("cat-mouth-open.png", paintMouthOpen(face));
     sheet.add("cat-eyes-closed.png", paintEyesClosed());
     sheet.add("cat-eyes-open.png", paintEyesOpen());
-    sheet.add("cat-rabbit01.png", paintRabbit(true));
-    sheet.add("cat-rabbit02.png", paintRabbit(false));
+    sheet.add("cat-rabbit01.png", paintRabbit(RabbitPose::Hopping));
+    sheet.add("cat-rabbit02.png", paintRabbit(RabbitPose::Sitting));
+    sheet.add("cat-rabbit-wary.png", paintRabbit(RabbitPose::Wary));
     sheet.add("cat-orb.png", paintOrb());
     sheet.write(out);
 }

@@ -394,6 +394,23 @@ void orb(cairo_t* cr, double x, double y, double r, const Ramp& ramp, double tra
 
 void paintOrbsInto(cairo_t* cr);
 
+// The small "click to go on" line under a bubble's picture: a mouse and the words.
+constexpr int kCueWidth = 104;
+constexpr int kCueHeight = 16;
+Canvas paintClickCue()
+{
+    Canvas canvas(kCueWidth, kCueHeight);
+    cairo_t* cr = canvas.cr();
+    const Colour ink = palette::outline.alpha(0.6);
+    roundedRectPath(cr, 3, 2, 8, 12, 4);
+    outline(cr, ink, 1.3);
+    cairo_move_to(cr, 7, 3);
+    cairo_line_to(cr, 7, 7);
+    outline(cr, ink, 1.1);
+    drawText(cr, Font::Sans, "click to go on", 15, 12, 11, ink);
+    return canvas;
+}
+
 Canvas paintOrbs()
 {
     return fitToFrame(kContentWidth, kContentHeight, [](cairo_t* cr) { paintOrbsInto(cr); });
@@ -453,5 +470,6 @@ ASSETGEN_JOB(gaia_planet)
     sheet.add("gaia-bubble-what.png", paintWhat());
     sheet.add("gaia-bubble-orbs.png", paintOrbs());
     sheet.add("gaia-bubble-see.png", paintSee());
+    sheet.add("gaia-bubble-click.png", paintClickCue());
     sheet.write(out);
 }

@@ -1,6 +1,7 @@
 // The tree planet: a small meadow world under a giant fruit tree whose crown is wider than
 // the planet, the green and red fruit, a sapling that grows in six steps, and the orb it bears.
 #include "kit/canvas.h"
+#include "levels/tree_links.h"
 #include "kit/fit.h"
 #include "kit/paint.h"
 #include "kit/palette.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace assetgen {
@@ -34,11 +36,8 @@ constexpr double kSoilX = kSaplingX + kSaplingW / 2.0, kSoilY = kSaplingY + 96;
 constexpr int kFruitW = 44, kFruitH = 50;
 constexpr int kOrbSize = 60;
 
-// Where the fruit hang: their stems must reach into the crown.
-constexpr double kFruitCorners[12][2] = {
-    {187, 263}, {95, 209}, {307, 204}, {423, 250}, {29, 260}, {3, 179},
-    {220, 166}, {57, 136}, {54, 71},   {154, 50},  {373, 65}, {424, 104},
-};
+// Vines: a bright sap-gold cord, so they read against the greens of the crown.
+const Ramp kVine{hex(0xfff0a0), hex(0xf2c94c), hex(0x9a6a1c)};
 
 const Ramp kCrownBack{pal::leaf.mix(pal::leafDark, 0.35), pal::leafDark, pal::leafDark.darker(0.45)};
 const Ramp kCrownMid{pal::leaf.lighter(0.1), pal::leaf.mix(pal::leafDark, 0.45), pal::leafDark.darker(0.2)};
@@ -262,6 +261,48 @@ std::vector<Puff> frontPuffs()
             {196, 206, 26}, {290, 226, 24}, {130, 232, 22}};
 }
 
+bool lists(int fruit, int other) { return treelinks::linksTo(fruit, other); }
+
+void vinePoint(int a, int b, double t, double& x, double& y) { treelinks::vinePoint(a, b, t, kFruitW, x, y); }
+
+// A vine joins every two fruits that a click links; small leaves along it point from the
+// clicked fruit to the ones it flips, so a one-way link shows its leaves one way only.
+void linkVines(cairo_t* cr)
+{
+    for (int a = 0; a < treelinks::fruitCount; ++a)
+        for (int b = a + 1; b < treelinks::fruitCount; ++b) {
+            const bool forward = lists(a, b), backward = lists(b, a);
+            if (!forward && !backward)
+                continue;
+            std::vector<double> xy;
+            for (int i = 0; i <= 24; ++i) {
+                double x, y;
+                vinePoint(a, b, i / 24.0, x, y);
+                xy.push_back(x);
+                xy.push_back(y);
+            }
+            paint::curvePath(cr, xy);
+            paint::outlinePreserve(cr, pal::outline, 5.2);
+            paint::outlinePreserve(cr, kVine.dark, 3.4);
+            paint::outline(cr, kVine.base, 2.0);
+            for (const auto& [from, to, at] : {std::tuple{a, b, 0.62}, std::tuple{b, a, 0.38}}) {
+                if (!lists(from, to))
+                    continue;
+                for (const double step : {-0.08, 0.0, 0.08}) {
+                    double x0, y0, x1, y1;
+                    vinePoint(a, b, at + step - 0.01, x0, y0);
+                    vinePoint(a, b, at + step + 0.01, x1, y1);
+                    double angle = std::atan2(y1 - y0, x1 - x0);
+                    if (from == b)
+                        angle += kPi;
+                    // Leaves sweep back from the vine like arrow flights, tips towards the flipped fruit.
+                    leaf(cr, (x0 + x1) / 2, (y0 + y1) / 2, angle - 0.6, 8, 3.2, kVine);
+                    leaf(cr, (x0 + x1) / 2, (y0 + y1) / 2, angle + 0.6, 8, 3.2, kVine);
+                }
+            }
+        }
+}
+
 Canvas planetBody()
 {
     Canvas canvas = placedCanvas(kBodyW, kBodyH, kBodyX, kBodyY);
@@ -294,12 +335,13 @@ Canvas planetBody()
     crownLeaves(cr, front, rng);
 
     // Twigs where the fruit hang, so every fruit has something to hang from.
-    for (const auto& corner : kFruitCorners) {
-        const double x = corner[0] + kFruitW / 2.0;
-        const double y = corner[1] + 4;
+    for (const treelinks::FruitPlacement& fruit : treelinks::fruitPlacements) {
+        const double x = fruit.x + kFruitW / 2.0;
+        const double y = fruit.y + 4;
         leaf(cr, x - 3, y - 2, -2.4, 11, 3.5, kCrownFront);
         leaf(cr, x + 3, y - 3, -0.7, 10, 3.2, kCrownFront);
     }
+    linkVines(cr);
     return canvas;
 }
 
