@@ -1,7 +1,7 @@
 #include "game/layered_music.h"
 
 #include "log/cpplog.h"
-#include "resources/asset_file.h"
+#include "resources/music_file.h"
 
 namespace {
 
@@ -13,15 +13,15 @@ void LayeredMusic::open(cpplog::BaseLogger* logger)
 {
     if (!enabled_)
         return;
-    bool success = layers_[0].openFromFile(assetPath("bass.ogg"));
+    bool success = openMusicFile(layers_[0], layerFiles_[0], "bass.ogg");
     CHECK(success, logger) << " Couldn't load bass.ogg";
-    success = layers_[1].openFromFile(assetPath("clicks.ogg"));
+    success = openMusicFile(layers_[1], layerFiles_[1], "clicks.ogg");
     CHECK(success, logger) << "didn't load clicks.ogg";
-    success = layers_[2].openFromFile(assetPath("lead-hats.ogg"));
+    success = openMusicFile(layers_[2], layerFiles_[2], "lead-hats.ogg");
     CHECK(success, logger) << "didn't load lead-hats.ogg";
-    success = layers_[3].openFromFile(assetPath("kick-snare.ogg"));
+    success = openMusicFile(layers_[3], layerFiles_[3], "kick-snare.ogg");
     CHECK(success, logger) << "didn't load kick-snare.ogg";
-    success = finalTrack_.openFromFile(assetPath("level5.ogg"));
+    success = openMusicFile(finalTrack_, finalFile_, "level5.ogg");
     CHECK(success, logger) << "didn't load level5.ogg";
     for (sf::Music& layer : layers_)
         layer.setLoop(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/asset_file.h"
+
 #include <SFML/Audio/Music.hpp>
 
 #include <array>
@@ -38,6 +40,9 @@ public:
 private:
     bool enabled_;
     bool paused_ = false;
+    // Each track streams from its file, so the files outlive the tracks.
+    AssetFile finalFile_;
+    std::array<AssetFile, layerCount> layerFiles_;
     sf::Music finalTrack_;
     std::array<sf::Music, layerCount> layers_;
 };
