@@ -135,3 +135,17 @@ void CutScene::drawBubble(sf::RenderTarget& window)
     clickCue.setPosition(words.x + cueOffsetX, words.y + cueOffsetY);
     window.draw(clickCue);
 }
+
+HotspotList CutScene::hotspots() const
+{
+    HotspotList spots;
+    if (!bubblesDone)
+        spots.addAnywhere(0);
+    return spots;
+}
+
+void CutScene::onClick(int x, int y)
+{
+    if (hotspots().at({x, y}) != nullptr)
+        nextBubble();
+}
