@@ -6,14 +6,11 @@
 #include "resources/assets.h"
 
 #include <SFML/Config.hpp>
-#include <SFML/Window/Mouse.hpp>
 
 #include <iostream>
 
 namespace {
 
-constexpr unsigned windowWidth = 800;
-constexpr unsigned windowHeight = 600;
 constexpr unsigned windowBitsPerPixel = 32;
 constexpr unsigned framesPerSecond = 60;
 constexpr const char* windowTitle = "Lumivor";
@@ -33,22 +30,17 @@ std::function<void()> loaderOrDefault(std::function<void()> loader)
     return &loadAssets;
 }
 
-sf::Vector2i mouseInWindow(const sf::Window& window)
-{
-    return sf::Mouse::getPosition(window);
-}
-
 } // namespace
 
 FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loader)
-    : pointerSource(&mouseInWindow),
-      flavour(buildFlavour),
-      renderWindow(sf::VideoMode(windowWidth, windowHeight, windowBitsPerPixel), windowTitle,
-                   sf::Style::Titlebar | sf::Style::Close, contextFor(buildFlavour)),
+    : flavour(buildFlavour),
+      renderWindow(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle, sf::Style::Default,
+                   contextFor(buildFlavour)),
       loaderThread(loaderOrDefault(std::move(loader)))
 {
     renderWindow.setFramerateLimit(framesPerSecond);
     renderWindow.setVerticalSyncEnabled(true);
+    fitPicture(renderWindow.getSize());
     // The version of the library this build really runs on.
     std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n" << std::flush;
 
@@ -74,8 +66,29 @@ void FrontEnd::pollEvents()
         handleEvent(event);
 }
 
-void FrontEnd::handleEvent(const sf::Event& event)
+void FrontEnd::fitPicture(sf::Vector2u windowSize)
 {
+    letterboxView.resize(windowSize);
+    renderWindow.setView(letterboxView.view());
+}
+
+void FrontEnd::rememberPointer(const sf::Event& event)
+{
+    if (event.type == sf::Event::MouseMoved)
+        lastPointer = {event.mouseMove.x, event.mouseMove.y};
+    else if (event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased)
+        lastPointer = {event.mouseButton.x, event.mouseButton.y};
+}
+
+void FrontEnd::handleEvent(const sf::Event& windowEvent)
+{
+    if (windowEvent.type == sf::Event::Resized) {
+        fitPicture({windowEvent.size.width, windowEvent.size.height});
+        return;
+    }
+    // The one place window pixels become picture pixels: nothing below sees the window's.
+    const sf::Event event = letterboxView.toPicture(windowEvent);
+    rememberPointer(event);
     if (event.type == sf::Event::Closed
         || (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
         renderWindow.close();
@@ -142,6 +155,7 @@ void FrontEnd::startClick()
 void FrontEnd::startTheGame()
 {
     startGame(flavour);
+    theGame->pointAt(lastPointer);
 }
 
 int runProgram(const BuildFlavour& flavour)

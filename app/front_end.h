@@ -4,6 +4,7 @@
 // and the routing of window events. runProgram is the whole program; the pieces
 // (handleEvent, runFrame, pollEvents) are separate so a test can drive frames itself.
 
+#include "app/letterbox_view.h"
 #include "common/build_flavour.h"
 #include "common/game_clock.h"
 
@@ -29,9 +30,6 @@ enum FrontEndState : int {
 
 class FrontEnd final {
 public:
-    // Reads the pointer for the start button's hover; a test may point it elsewhere.
-    using PointerSource = sf::Vector2i (*)(const sf::Window& window);
-
     // Opens the window, writes the start line and launches `loader` (the asset loader
     // unless a test supplies its own) on the loader thread.
     explicit FrontEnd(const BuildFlavour& flavour, std::function<void()> loader = {});
@@ -42,9 +40,10 @@ public:
 
     // Routes every pending window event through handleEvent.
     void pollEvents();
-    // One event: Close and Escape end the program, the start click starts the game,
-    // and while playing everything else goes to the game.
-    void handleEvent(const sf::Event& event);
+    // One event: a resize refits the picture; every mouse position is mapped into the
+    // picture before anything sees it; Close and Escape end the program, the start click
+    // starts the game, and while playing everything else goes to the game.
+    void handleEvent(const sf::Event& windowEvent);
     // One frame without polling: intro tune, clear, the current screen's work, display.
     void runFrame();
 
@@ -64,10 +63,13 @@ public:
     [[nodiscard]] bool startButtonWasLit() const { return lastButtonLit; }
     // Events handed to the game so far.
     [[nodiscard]] int eventsForwardedToGame() const { return forwardedEvents; }
-
-    PointerSource pointerSource;
+    [[nodiscard]] const LetterboxView& letterbox() const { return letterboxView; }
+    // The last pointer position the window reported, in picture pixels.
+    [[nodiscard]] sf::Vector2i pointer() const { return lastPointer; }
 
 private:
+    void fitPicture(sf::Vector2u windowSize);
+    void rememberPointer(const sf::Event& event);
     void startIntroWhenDue();
     void fadeIntro();
     void workLoading();
@@ -85,6 +87,9 @@ private:
     bool introOpened = false;
     bool lastButtonLit = false;
     int forwardedEvents = 0;
+    // Off the picture until the window reports the pointer.
+    sf::Vector2i lastPointer{-1, -1};
+    LetterboxView letterboxView;
 
     // Constructed in this order, destroyed in reverse: the loader thread is joined
     // after every screen object is gone and before the window closes.

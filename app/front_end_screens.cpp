@@ -88,8 +88,7 @@ void FrontEnd::workTitle()
 {
     renderWindow.draw(titleSprite);
     const int blinkPhase = static_cast<int>(blinkClock.getElapsedTime().asSeconds() * blinksPerSecond);
-    const sf::Vector2i pointer = pointerSource(renderWindow);
-    lastButtonLit = blinkPhase % 2 == 0 || startButtonRect.contains(pointer);
+    lastButtonLit = blinkPhase % 2 == 0 || startButtonRect.contains(lastPointer);
     renderWindow.draw(lastButtonLit ? startHoverSprite : startSprite);
 }
 

@@ -73,7 +73,8 @@ void Game::drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture
 void Game::drawTransition(sf::RenderWindow& window) const
 {
     const float e = smootherStep(0.f, transitionSeconds, stateClock.getElapsedTime().asSeconds());
-    const float width = static_cast<float>(window.getSize().x);
+    // The picture's width, not the window's: the view scales it to whatever the window is.
+    const float width = window.getView().getSize().x;
     drawPlanet(window, currentTexture, planetWobble.x + arrivingWidths * width * (1.f - e), planetWobble.y,
                planetWobble.angle);
     // The leaving planet goes over the arriving one where they overlap.

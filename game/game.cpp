@@ -12,8 +12,6 @@
 #include "log/cpplog.h"
 #include "resources/assets.h"
 
-#include <SFML/Window/Mouse.hpp>
-
 #include <iostream>
 
 Game* theGame = nullptr;
@@ -23,15 +21,10 @@ namespace {
 // Owns the one game so it is released at exit; theGame is the program's view of it.
 std::unique_ptr<Game> gameOwner;
 
-sf::Vector2i mouseInWindow(const sf::Window& window)
-{
-    return sf::Mouse::getPosition(window);
-}
-
 } // namespace
 
 Game::Game(const BuildFlavour& flavour)
-    : pointerSource(&mouseInWindow), flavour(flavour), layeredMusic(flavour.musicEnabled)
+    : flavour(flavour), layeredMusic(flavour.musicEnabled)
 {
     logger = std::make_unique<cpplog::OstreamLogger>(std::cout);
     LOG(Info, logger.get()) << "Started Logger";
@@ -41,7 +34,7 @@ Game::Game(const BuildFlavour& flavour)
 
 Game::Game(const BuildFlavour& flavour, std::vector<std::unique_ptr<Level>> planets,
            std::unique_ptr<EndSequence> endSequence)
-    : pointerSource(&mouseInWindow), flavour(flavour), layeredMusic(flavour.musicEnabled)
+    : flavour(flavour), layeredMusic(flavour.musicEnabled)
 {
     logger = std::make_unique<cpplog::OstreamLogger>(std::cout);
     LOG(Info, logger.get()) << "Started Logger";

@@ -36,9 +36,6 @@ enum GameState : int {
 // the orbs, the render textures, the music and the logger.
 class Game final {
 public:
-    // Reads the pointer for the cat planet; a test may point it elsewhere.
-    using PointerSource = sf::Vector2i (*)(const sf::Window& window);
-
     explicit Game(const BuildFlavour& flavour);
     // The same game over another roster: six playable planets and the end scene.
     Game(const BuildFlavour& flavour, std::vector<std::unique_ptr<Level>> planets,
@@ -52,7 +49,11 @@ public:
 
     void update(sf::RenderWindow& window, float seconds);
     void draw(sf::RenderWindow& window);
+    // Mouse positions arrive in picture pixels.
     void handleEvent(const sf::Event& event);
+    // Where the pointer is, in picture pixels, until the next mouse move says otherwise.
+    void pointAt(sf::Vector2i picturePoint) { pointer = picturePoint; }
+    [[nodiscard]] sf::Vector2i lastPointer() const { return pointer; }
 
     [[nodiscard]] GameState currentState() const { return state; }
     [[nodiscard]] int currentLevel() const { return current; }
@@ -69,7 +70,6 @@ public:
     [[nodiscard]] sf::Vector2i planetPixelAt(sf::Vector2i windowPoint) const;
 
     bool finished = false;
-    PointerSource pointerSource;
 
 private:
     void buildRoster();
@@ -77,7 +77,7 @@ private:
     void createRenderTextures();
 
     void stepLoad();
-    void stepPlay(const sf::RenderWindow& window, float seconds);
+    void stepPlay(float seconds);
     void stepOrb(float seconds);
     void stepCutscene(float seconds);
     void stepTransition(float seconds);
@@ -115,6 +115,8 @@ private:
     Orb* currentOrb = nullptr;
     CutScene cutScene;
     bool skipRequested = false;
+    // The last known pointer, fed to the cat planet every frame of its play.
+    sf::Vector2i pointer{-1, -1};
     sf::Sprite background;
 };
 

@@ -25,7 +25,7 @@ constexpr int flightVolume = 20;
 
 } // namespace
 
-void Game::update(sf::RenderWindow& window, float seconds)
+void Game::update(sf::RenderWindow& /*window*/, float seconds)
 {
     switch (state) {
     case StateInit:
@@ -37,7 +37,7 @@ void Game::update(sf::RenderWindow& window, float seconds)
         stepLoad();
         break;
     case StatePlay:
-        stepPlay(window, seconds);
+        stepPlay(seconds);
         break;
     case StateOrb:
         stepOrb(seconds);
@@ -59,6 +59,8 @@ void Game::update(sf::RenderWindow& window, float seconds)
 
 void Game::handleEvent(const sf::Event& event)
 {
+    if (event.type == sf::Event::MouseMoved)
+        pointer = {event.mouseMove.x, event.mouseMove.y};
     if (state == StatePlay) {
         if (event.type == sf::Event::MouseButtonReleased) {
             const sf::Vector2i local = planetPixelAt({event.mouseButton.x, event.mouseButton.y});
@@ -98,11 +100,11 @@ void Game::stepLoad()
     setEyeTransitionFlight(eye);
 }
 
-void Game::stepPlay(const sf::RenderWindow& window, float seconds)
+void Game::stepPlay(float seconds)
 {
     Level& scene = *levels[static_cast<std::size_t>(current)];
     if (current == catPlanetIndex) {
-        const sf::Vector2i local = planetPixelAt(pointerSource(window));
+        const sf::Vector2i local = planetPixelAt(pointer);
         scene.onMouseMove(local.x, local.y);
     }
     scene.update(seconds);

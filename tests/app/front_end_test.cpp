@@ -165,7 +165,7 @@ TEST_F(ShellTitle, PointerOnTheButtonKeepsItLit)
         {{531, 470}, false}, {{400, 444}, false}, {{400, 497}, false}, {{-100, -100}, false},
     };
     for (const auto& c : cases) {
-        testPointer = c.pointer;
+        send(mouseMove(c.pointer.x, c.pointer.y));
         shell->runFrame();
         EXPECT_EQ(shell->startButtonWasLit(), c.lit) << c.pointer.x << ", " << c.pointer.y;
     }

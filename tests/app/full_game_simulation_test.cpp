@@ -35,13 +35,6 @@ namespace {
 
 constexpr float frameStep = 1.f / 60.f;
 
-// The pointer the game reads on the cat planet, in window pixels.
-sf::Vector2i simulatedPointer{-100, -100};
-sf::Vector2i readSimulatedPointer(const sf::Window&)
-{
-    return simulatedPointer;
-}
-
 std::vector<std::string> fullGameLog()
 {
     std::vector<std::string> log = {"Started Logger",   "entering load state",     "entering play state",
@@ -97,8 +90,8 @@ protected:
         send(mouseRelease(400, 470));
         ASSERT_EQ(shell->state(), Playing);
         ASSERT_NE(theGame, nullptr);
-        theGame->pointerSource = &readSimulatedPointer;
-        simulatedPointer = {-100, -100};
+        // The pointer leaves the picture until the cat planet needs it.
+        send(mouseMove(-100, -100));
         states = {theGame->currentState()};
     }
 
@@ -237,8 +230,7 @@ protected:
             break;
         }
         const sf::Vector2f at = drawn.transformPoint(pointer);
-        simulatedPointer = {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
-        send(mouseMove(simulatedPointer.x, simulatedPointer.y));
+        send(mouseMove(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))));
     }
 
     void playLava()

@@ -9,17 +9,6 @@
 #include <chrono>
 #include <thread>
 
-sf::Vector2i testPointer{-100, -100};
-
-namespace {
-
-sf::Vector2i testPointerSource(const sf::Window&)
-{
-    return testPointer;
-}
-
-} // namespace
-
 std::function<void()> GatedLoader::body()
 {
     std::shared_future<void> opened = opened_;
@@ -42,7 +31,6 @@ void ShellTest::SetUp()
     useRealAssetPack();
     assetsLoaded.store(0);
     assetsTotal.store(1);
-    testPointer = {-100, -100};
 }
 
 void ShellTest::TearDown()
@@ -59,7 +47,6 @@ void ShellTest::countOnlyLoader()
 FrontEnd& ShellTest::open(const BuildFlavour& flavour, std::function<void()> loader)
 {
     shell = std::make_unique<FrontEnd>(flavour, std::move(loader));
-    shell->pointerSource = &testPointerSource;
     return *shell;
 }
 

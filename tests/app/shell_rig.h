@@ -42,9 +42,6 @@ private:
     bool released_ = false;
 };
 
-// The pointer position the title screen sees.
-extern sf::Vector2i testPointer;
-
 class ShellTest : public ::testing::Test {
 public:
     void reachSplash();

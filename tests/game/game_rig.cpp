@@ -130,6 +130,14 @@ sf::Event mousePress(int x, int y)
     return event;
 }
 
+sf::Event mouseMove(int x, int y)
+{
+    sf::Event event;
+    event.type = sf::Event::MouseMoved;
+    event.mouseMove = {x, y};
+    return event;
+}
+
 sf::Event keyPress(sf::Keyboard::Key key)
 {
     sf::Event event;

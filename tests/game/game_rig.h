@@ -104,6 +104,7 @@ private:
 
 [[nodiscard]] sf::Event mouseRelease(int x, int y, sf::Mouse::Button button = sf::Mouse::Left);
 [[nodiscard]] sf::Event mousePress(int x, int y);
+[[nodiscard]] sf::Event mouseMove(int x, int y);
 [[nodiscard]] sf::Event keyPress(sf::Keyboard::Key key);
 
 // The drawn transform of a planet picture worked out by hand: a turn by its angle about the

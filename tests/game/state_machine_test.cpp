@@ -260,31 +260,27 @@ TEST(GameInput, TheCutSceneAdvancesOnReleasesAnywhereAndEndsOnTheFifthInTheSameF
     EXPECT_EQ(rig.game().currentLevel(), 1);
 }
 
-namespace {
-
-sf::Vector2i fakePointer;
-sf::Vector2i readFakePointer(const sf::Window&)
-{
-    return fakePointer;
-}
-
-} // namespace
-
-TEST(GameInput, TheCatPlanetIsFedThePointerEveryFrameOfPlayEvenOutsideTheWindow)
+TEST(GameInput, TheCatPlanetIsFedTheLastKnownPointerEveryFrameOfPlayEvenOutsideThePicture)
 {
     GameRig rig;
-    rig.game().pointerSource = &readFakePointer;
-    fakePointer = {-60, 900};
+    // Moved long before the cat planet plays: remembered, not fed.
+    rig.frame({mouseMove(-60, 900)});
     ASSERT_TRUE(rig.reach(3, StateTransition));
     rig.planet(3).complete = false;
     EXPECT_THAT(rig.planet(3).pointer, IsEmpty()) << "not fed before its play";
     ASSERT_TRUE(rig.runUntil(StatePlay));
-    const sf::Vector2i points[] = {{-60, 900}, {-60, 900}, {5000, -3000}, {400, 300}};
+    // A frame with no move keeps feeding where the pointer was last seen.
+    const struct {
+        bool moves;
+        sf::Vector2i point;
+    } frames[] = {{false, {-60, 900}}, {false, {-60, 900}}, {true, {5000, -3000}}, {true, {400, 300}}, {false, {400, 300}}};
     std::size_t fed = 0;
-    for (const sf::Vector2i point : points) {
-        fakePointer = point;
-        const sf::Vector2<double> local = localFromWindow(rig.game().wobble(), point.x, point.y);
-        rig.frame();
+    for (const auto& f : frames) {
+        const sf::Vector2<double> local = localFromWindow(rig.game().wobble(), f.point.x, f.point.y);
+        if (f.moves)
+            rig.frame({mouseMove(f.point.x, f.point.y)});
+        else
+            rig.frame();
         ++fed;
         ASSERT_EQ(rig.planet(3).pointer.size(), fed);
         EXPECT_EQ(rig.planet(3).pointer.back(), sf::Vector2i(static_cast<int>(local.x), static_cast<int>(local.y)));
