@@ -1,7 +1,7 @@
 // The quiet build: no music at all, and a window without antialiasing.
-#include "app/front_end.h"
+#include "app/program_start.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    return runProgram(quietBuild);
+    return runFromCommandLine(argc, argv, quietBuild);
 }

@@ -1,7 +1,7 @@
 // The full build: intro tune, layered music, antialiased window.
-#include "app/front_end.h"
+#include "app/program_start.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    return runProgram(fullBuild);
+    return runFromCommandLine(argc, argv, fullBuild);
 }

@@ -1,6 +1,6 @@
 #include "resources/asset_file.h"
 
-#include "resources/asset_manifest.h"
+#include "resources/pack_folder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,7 +10,7 @@
 
 std::string assetPath(const char* fileName)
 {
-    return std::string(assetFolder) + fileName;
+    return packFolder() + fileName;
 }
 
 AssetFile::~AssetFile()

@@ -5,16 +5,29 @@
 
 LUMIVOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-LUMIVOR_PACKAGES=(
+# What building and playing need; play.sh installs only these.
+LUMIVOR_PLAY_PACKAGES=(
     g++ cmake pkg-config
-    libsfml-dev picojson-dev libcairo2-dev libstb-dev fonts-dejavu-core
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth libgl1-mesa-dri xdotool imagemagick sox
+    libsfml-dev libx11-dev picojson-dev libcairo2-dev libstb-dev fonts-dejavu-core
 )
+# What the tests, benchmarks and the package checks add; test.sh and sanitize.sh install these too.
+LUMIVOR_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth libgl1-mesa-dri xdotool x11-utils imagemagick sox
+    dpkg-dev file lintian desktop-file-utils appstream man-db
+)
+
+# Which set lumivor_setup checks: "play" or "test" (the default).
+LUMIVOR_PACKAGE_SET=${LUMIVOR_PACKAGE_SET:-test}
+
+lumivor_wanted_packages() {
+    printf '%s\n' "${LUMIVOR_PLAY_PACKAGES[@]}"
+    [ "$LUMIVOR_PACKAGE_SET" = play ] || printf '%s\n' "${LUMIVOR_TEST_PACKAGES[@]}"
+}
 
 lumivor_missing_packages() {
     local package
-    for package in "${LUMIVOR_PACKAGES[@]}"; do
+    for package in $(lumivor_wanted_packages); do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || echo "$package"
     done
 }

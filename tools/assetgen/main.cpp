@@ -1,4 +1,4 @@
-// Writes the whole asset pack: assetgen [--serial] <asset folder> [<preview folder>]
+// Writes the whole asset pack: assetgen [--serial] <asset folder> [<preview folder> [<icon folder>]]
 #include "parallel.h"
 #include "registry.h"
 
@@ -27,13 +27,14 @@ int main(int argc, char** argv)
         ++argv;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: assetgen [--serial] <asset folder> [<preview folder>]\n");
+        std::fprintf(stderr, "usage: assetgen [--serial] <asset folder> [<preview folder> [<icon folder>]]\n");
         return 2;
     }
     assetgen::setThreadCount(serial ? 1u : std::max(1u, std::thread::hardware_concurrency()));
     assetgen::OutputDirs out;
     out.assets = argv[1];
     out.preview = argc > 2 ? std::filesystem::path(argv[2]) : out.assets.parent_path() / "asset-preview";
+    out.icons = argc > 3 ? std::filesystem::path(argv[3]) : out.assets.parent_path() / "icons";
     std::filesystem::create_directories(out.assets);
     std::filesystem::create_directories(out.preview);
 

@@ -6,10 +6,12 @@
 
 namespace assetgen {
 
-// Where a job writes: the asset folder, and a folder for review pictures (contact sheets).
+// Where a job writes: the asset folder, a folder for review pictures (contact sheets),
+// and the desktop icon theme folder (<n>x<n>/apps, scalable/apps) that is installed, not loaded.
 struct OutputDirs {
     std::filesystem::path assets;
     std::filesystem::path preview;
+    std::filesystem::path icons;
 };
 
 using JobFunction = void (*)(const OutputDirs&);

@@ -1,0 +1,54 @@
+#include "app/command_line.h"
+
+#include "app/key_help.h"
+#include "common/build_info.h"
+
+#include <SFML/Config.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+CommandLine parseCommandLine(int argc, const char* const* argv)
+{
+    CommandLine result;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "--version") == 0 || std::strcmp(argument, "-v") == 0) {
+            result.action = CommandAction::ShowVersion;
+        } else if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+            result.action = CommandAction::ShowHelp;
+        } else {
+            result.action = CommandAction::BadUsage;
+            result.problem = argument[0] == '-' ? std::string("unknown option '") + argument + "'"
+                                                : std::string("unexpected argument '") + argument + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string versionText()
+{
+    return std::string("Lumivor ") + lumivorVersion + "\nSFML " + std::to_string(SFML_VERSION_MAJOR) + "."
+           + std::to_string(SFML_VERSION_MINOR) + "." + std::to_string(SFML_VERSION_PATCH) + "\n";
+}
+
+std::string usageText(const std::string& program)
+{
+    std::string text = "Usage: " + program + " [--help | --version]\n"
+                       "Lumivor, a point-and-click journey of a flying eye across five tiny planets.\n"
+                       "\n"
+                       "  -h, --help     show this help and exit\n"
+                       "  -v, --version  show the version and exit\n"
+                       "\n"
+                       "Keys:\n";
+    std::size_t widest = 0;
+    for (const KeyHelp& row : keyHelp)
+        widest = std::max(widest, std::strlen(row.key));
+    for (const KeyHelp& row : keyHelp)
+        text += "  " + std::string(row.key) + std::string(widest + 2 - std::strlen(row.key), ' ') + row.action + "\n";
+    text += "\n"
+            "The asset pack is looked for in ./assets, then $LUMIVOR_DATA_DIR/assets, then beside\n"
+            "the program, then in " + std::string(installedPackFromProgram) + " from the program's folder.\n";
+    return text;
+}

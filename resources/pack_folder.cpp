@@ -1,0 +1,106 @@
+#include "resources/pack_folder.h"
+
+#include "common/build_info.h"
+#include "resources/asset_manifest.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string& chosenFolder()
+{
+    static std::string folder = assetFolder;
+    return folder;
+}
+
+bool holdsPack(const fs::path& folder)
+{
+    std::error_code error;
+    return fs::is_regular_file(folder / imageFiles[0], error);
+}
+
+std::string withSlash(const fs::path& folder)
+{
+    std::string text = folder.lexically_normal().string();
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+} // namespace
+
+PackSearch searchPackFolder(const PackPlaces& places)
+{
+    PackSearch search;
+    search.folder = assetFolder;
+    const auto tryFolder = [&search](const fs::path& folder, std::string answer, std::string description) {
+        search.searched.push_back(std::move(description));
+        if (search.found || !holdsPack(folder))
+            return;
+        search.found = true;
+        search.folder = std::move(answer);
+    };
+
+    const fs::path inWorkingDirectory = places.workingDirectory / "assets";
+    tryFolder(inWorkingDirectory, assetFolder, withSlash(inWorkingDirectory));
+
+    if (places.dataDirectory && !places.dataDirectory->empty()) {
+        const fs::path inDataDirectory = fs::path(*places.dataDirectory) / "assets";
+        tryFolder(inDataDirectory, withSlash(fs::absolute(inDataDirectory)), withSlash(inDataDirectory));
+    } else {
+        search.searched.push_back("$LUMIVOR_DATA_DIR/assets (not set)");
+    }
+
+    if (!places.programDirectory.empty()) {
+        const fs::path besideProgram = places.programDirectory / "assets";
+        tryFolder(besideProgram, withSlash(besideProgram), withSlash(besideProgram));
+        const fs::path installed = places.programDirectory / installedPackFromProgram;
+        tryFolder(installed, withSlash(installed), withSlash(installed));
+    } else {
+        search.searched.push_back("the program's own folder (unknown)");
+    }
+    return search;
+}
+
+std::string packNotFoundLine(const PackSearch& search)
+{
+    std::string line = "Lumivor cannot find its asset pack; looked in:";
+    for (std::size_t i = 0; i < search.searched.size(); ++i)
+        line += (i == 0 ? " " : ", ") + search.searched[i];
+    return line;
+}
+
+PackPlaces currentPackPlaces()
+{
+    PackPlaces places;
+    std::error_code error;
+    places.workingDirectory = fs::current_path(error);
+    if (const char* dataDirectory = std::getenv("LUMIVOR_DATA_DIR"))
+        places.dataDirectory = dataDirectory;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error)
+        places.programDirectory = program.parent_path();
+    return places;
+}
+
+void choosePackFolder()
+{
+    const PackSearch search = searchPackFolder(currentPackPlaces());
+    if (!search.found)
+        std::cerr << packNotFoundLine(search) << "\n" << std::flush;
+    usePackFolder(search.folder);
+}
+
+const std::string& packFolder()
+{
+    return chosenFolder();
+}
+
+void usePackFolder(std::string folder)
+{
+    chosenFolder() = std::move(folder);
+}

@@ -1,0 +1,97 @@
+// The programs' options: what is printed where, and the exit codes.
+#include "app/command_line.h"
+#include "app/key_help.h"
+#include "app/program_start.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Answer {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Answer answer(std::vector<const char*> arguments)
+{
+    arguments.insert(arguments.begin(), "/usr/games/lumivor-quiet");
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = answerCommandLine(static_cast<int>(arguments.size()), arguments.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+struct ParseCase {
+    std::vector<const char*> arguments;
+    CommandAction action;
+    const char* problem;
+};
+
+} // namespace
+
+TEST(CommandLine, ParsesEachOptionAndStopsAtTheFirstWrongOne)
+{
+    const ParseCase cases[] = {
+        {{}, CommandAction::Play, ""},
+        {{"--version"}, CommandAction::ShowVersion, ""},
+        {{"-v"}, CommandAction::ShowVersion, ""},
+        {{"--help"}, CommandAction::ShowHelp, ""},
+        {{"-h"}, CommandAction::ShowHelp, ""},
+        {{"--fast"}, CommandAction::BadUsage, "unknown option '--fast'"},
+        {{"level3"}, CommandAction::BadUsage, "unexpected argument 'level3'"},
+        {{"--help", "--bogus", "--version"}, CommandAction::BadUsage, "unknown option '--bogus'"},
+        {{"--version", "--help"}, CommandAction::ShowHelp, ""},
+        {{"--"}, CommandAction::BadUsage, "unknown option '--'"},
+    };
+    for (const ParseCase& c : cases) {
+        std::vector<const char*> argv{"lumivor"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const CommandLine parsed = parseCommandLine(static_cast<int>(argv.size()), argv.data());
+        SCOPED_TRACE(argv.size() > 1 ? argv[1] : "(none)");
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.problem, c.problem);
+    }
+}
+
+TEST(CommandLine, VersionNamesTheGameAndTheLibrary)
+{
+    const Answer a = answer({"--version"});
+    EXPECT_EQ(a.code, 0);
+    EXPECT_EQ(a.out, "Lumivor 1.0.0\nSFML 2.5.1\n");
+    EXPECT_EQ(a.err, "");
+}
+
+TEST(CommandLine, HelpListsTheOptionsAndEveryKeyOnStandardOutput)
+{
+    const Answer a = answer({"--help"});
+    EXPECT_EQ(a.code, 0);
+    EXPECT_EQ(a.err, "");
+    EXPECT_EQ(a.out.rfind("Usage: lumivor-quiet [--help | --version]\n", 0), 0u) << a.out;
+    for (const KeyHelp& row : keyHelp) {
+        const std::string line = "  " + std::string(row.key);
+        EXPECT_NE(a.out.find(line), std::string::npos) << row.key;
+        EXPECT_NE(a.out.find(row.action), std::string::npos) << row.key;
+    }
+    EXPECT_NE(a.out.find("$LUMIVOR_DATA_DIR/assets"), std::string::npos);
+}
+
+TEST(CommandLine, AWrongOptionPutsTheProblemAndTheUsageOnStandardErrorWithCodeTwo)
+{
+    const Answer a = answer({"--fullscreen-please"});
+    EXPECT_EQ(a.code, 2);
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.err, "lumivor-quiet: unknown option '--fullscreen-please'\n" + usageText("lumivor-quiet"));
+}
+
+TEST(CommandLine, NoArgumentsPrintNothingAndGoOnToPlay)
+{
+    const Answer a = answer({});
+    EXPECT_EQ(a.code, -1);
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.err, "");
+}
