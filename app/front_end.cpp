@@ -18,12 +18,6 @@ constexpr const char* windowTitle = "Lumivor";
 constexpr const char* introFile = "intro.ogg";
 constexpr float introVolume = 50.f;
 
-sf::ContextSettings contextFor(const BuildFlavour& flavour)
-{
-    // Depth 0, stencil 0, the flavour's antialiasing, GL 2.0.
-    return sf::ContextSettings(0, 0, flavour.antialiasingLevel, 2, 0);
-}
-
 std::function<void()> loaderOrDefault(std::function<void()> loader)
 {
     if (loader)
@@ -33,14 +27,25 @@ std::function<void()> loaderOrDefault(std::function<void()> loader)
 
 } // namespace
 
+WindowRequest windowRequestFor(const BuildFlavour& flavour)
+{
+    WindowRequest request;
+    // Depth 0, stencil 0, the flavour's antialiasing, GL 2.0.
+    request.context = sf::ContextSettings(0, 0, flavour.antialiasingLevel, 2, 0);
+    request.framerateLimit = framesPerSecond;
+    request.verticalSync = true;
+    return request;
+}
+
 FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loader)
     : flavour(buildFlavour),
+      request(windowRequestFor(buildFlavour)),
       renderWindow(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle, sf::Style::Default,
-                   contextFor(buildFlavour)),
+                   request.context),
       loaderThread(loaderOrDefault(std::move(loader)))
 {
-    renderWindow.setFramerateLimit(framesPerSecond);
-    renderWindow.setVerticalSyncEnabled(true);
+    renderWindow.setFramerateLimit(request.framerateLimit);
+    renderWindow.setVerticalSyncEnabled(request.verticalSync);
     setWindowIcon(renderWindow);
     fitPicture(renderWindow.getSize());
     // The version of the library this build really runs on.
@@ -103,7 +108,6 @@ void FrontEnd::handleEvent(const sf::Event& windowEvent)
         return;
     }
     if (frontEndState == Playing && theGame) {
-        ++forwardedEvents;
         theGame->handleEvent(event);
     }
 }

@@ -14,6 +14,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Thread.hpp>
+#include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <functional>
@@ -27,6 +28,16 @@ enum FrontEndState : int {
     Playing = 4,
     Credits = 5,
 };
+
+// What the shell asks of the window: the GL context (antialiasing from the flavour), the
+// frame limit and vertical sync. The platform may grant less; this is the request.
+struct WindowRequest {
+    sf::ContextSettings context;
+    unsigned framerateLimit = 0;
+    bool verticalSync = false;
+};
+
+[[nodiscard]] WindowRequest windowRequestFor(const BuildFlavour& flavour);
 
 class FrontEnd final {
 public:
@@ -61,8 +72,8 @@ public:
     [[nodiscard]] const sf::Music* introTune() const { return introMusic.get(); }
     // Whether the last title frame drew the highlighted start button.
     [[nodiscard]] bool startButtonWasLit() const { return lastButtonLit; }
-    // Events handed to the game so far.
-    [[nodiscard]] int eventsForwardedToGame() const { return forwardedEvents; }
+    // What the window was opened with.
+    [[nodiscard]] const WindowRequest& windowRequest() const { return request; }
     [[nodiscard]] const LetterboxView& letterbox() const { return letterboxView; }
     // The last pointer position the window reported, in picture pixels.
     [[nodiscard]] sf::Vector2i pointer() const { return lastPointer; }
@@ -86,7 +97,7 @@ private:
     FrontEndState frontEndState = Boot;
     bool introOpened = false;
     bool lastButtonLit = false;
-    int forwardedEvents = 0;
+    WindowRequest request;
     // Off the picture until the window reports the pointer.
     sf::Vector2i lastPointer{-1, -1};
     LetterboxView letterboxView;

@@ -43,15 +43,11 @@ void Game::draw(sf::RenderWindow& window)
         break;
     case StateEnd:
     case StateFinished:
-        // Untilted, so the socket on screen is exactly where the eye is flown to.
+        // Upright once eased, so the socket on screen is exactly where the eye is flown to.
         snapshot(*levels[static_cast<std::size_t>(current)], currentTexture);
-        drawPlanet(window, currentTexture, planetWobble.x, planetWobble.y, 0.f);
-        if (state == StateEnd) {
-            for (std::size_t i = 1; i < orbs.size(); ++i) {
-                if (orbs[i].visible)
-                    window.draw(orbs[i].sprite);
-            }
-        }
+        drawPlanet(window, currentTexture, planetWobble.x, planetWobble.y, planetTilt());
+        if (state == StateEnd)
+            drawGatheringOrbs(window);
         break;
     }
 
@@ -80,4 +76,26 @@ void Game::drawTransition(sf::RenderWindow& window) const
     // The leaving planet goes over the arriving one where they overlap.
     drawPlanet(window, previousTexture, previousWobble.x - leavingWidths * width * e, previousWobble.y,
                previousWobble.angle);
+}
+
+void Game::drawGatheringOrbs(sf::RenderWindow& window) const
+{
+    for (std::size_t i = 1; i < orbs.size(); ++i) {
+        const Orb& orb = orbs[i];
+        if (orb.visible)
+            window.draw(orb.sprite);
+        const float strength = orbGlowStrength(orb);
+        if (strength <= 0.f)
+            continue;
+        // A swelling, fading copy of the orb, added onto the socket it just landed in.
+        sf::Sprite glow = orb.sprite;
+        const sf::FloatRect area = glow.getLocalBounds();
+        glow.setOrigin(area.left + area.width / 2.f, area.top + area.height / 2.f);
+        const float scale = orbGlowScale(orb);
+        const sf::FloatRect landed = orb.sprite.getGlobalBounds();
+        glow.setPosition(landed.left + landed.width / 2.f, landed.top + landed.height / 2.f);
+        glow.setScale(scale, scale);
+        glow.setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(255.f * strength)));
+        window.draw(glow, sf::BlendAdd);
+    }
 }

@@ -66,6 +66,9 @@ public:
     [[nodiscard]] const CutScene& cutscene() const { return cutScene; }
     [[nodiscard]] const LayeredMusic& music() const { return layeredMusic; }
     [[nodiscard]] bool skipPending() const { return skipRequested; }
+    [[nodiscard]] const sf::Sound& absorb() const { return absorbSound; }
+    // The tilt the planet is drawn with this frame: the loop's, eased to upright as the end begins.
+    [[nodiscard]] float planetTilt() const;
     // Where a window point lands on the current planet, in its own pixels.
     [[nodiscard]] sf::Vector2i planetPixelAt(sf::Vector2i windowPoint) const;
 
@@ -85,12 +88,14 @@ private:
     void stepFinished(float seconds);
     void completeLevel();
     void startGathering();
+    [[nodiscard]] sf::Vector2f socketOnScreen() const;
     void advanceMotion(float seconds);
     void snapshot(Level& scene, sf::RenderTexture& texture);
 
     void drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,
                     float angle) const;
     void drawTransition(sf::RenderWindow& window) const;
+    void drawGatheringOrbs(sf::RenderWindow& window) const;
 
     [[nodiscard]] int lastLevel() const { return static_cast<int>(levels.size()) - 1; }
 

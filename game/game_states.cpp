@@ -17,6 +17,8 @@ constexpr float gatheringSeconds = 15.f;
 constexpr float wobbleRange = 10.f;
 constexpr float socketX = 81.f;
 constexpr float socketY = 204.f;
+// How long the end planet takes to straighten up from the transition's tilt.
+constexpr float uprightSeconds = 0.5f;
 // Eye parameter past which its glide into the socket counts as done.
 constexpr float eyeHomeParameter = 0.999f;
 // The eye's whoosh as it sets off for the next planet: some 8 dB under the bass alone.
@@ -123,8 +125,14 @@ void Game::completeLevel()
     currentOrb = &orbs.back();
     currentOrb->sprite = scene.getOrbSprite();
     scene.takeOrb();
+    // Start where the tilted planet drew the orb: its middle through the planet's transform.
     const sf::Vector2f local = currentOrb->sprite.getPosition();
-    setOrbFlight(*currentOrb, planetWobble.x + local.x, planetWobble.y + local.y);
+    const sf::FloatRect box = currentOrb->sprite.getGlobalBounds();
+    const sf::Vector2f middle(box.left + box.width / 2.f, box.top + box.height / 2.f);
+    const sf::Vector2f drawnMiddle =
+        planetTransform(planetWobble.x, planetWobble.y, planetWobble.angle).transformPoint(middle);
+    const sf::Vector2f start = drawnMiddle - (middle - local);
+    setOrbFlight(*currentOrb, start.x, start.y);
     state = StateOrb;
     LOG(Info, logger.get()) << "entering orb state";
     stateClock.restart();
@@ -196,28 +204,49 @@ void Game::stepTransition(float seconds)
 void Game::startGathering()
 {
     float delay = 0.3f;
-    float s = planetWobble.t + 10.f;
+    const sf::Vector2f socket = socketOnScreen();
     // The first orb became the eye; the others wander in one after another.
     for (std::size_t i = 1; i < orbs.size(); ++i) {
         Orb& orb = orbs[i];
         orb.x = eye.x;
         orb.y = eye.y;
-        const sf::Vector2f target = wobbleAt(planetWobble, s);
-        initOrbGather(orb, target.x + socketX, target.y + socketY, delay);
+        initOrbGather(orb, socket.x, socket.y, delay);
         orb.visible = false;
         delay -= 0.05f;
-        s += 0.05f;
     }
+}
+
+sf::Vector2f Game::socketOnScreen() const
+{
+    // The end planet is drawn upright, so its socket is a plain offset from its corner.
+    return {planetWobble.x + socketX, planetWobble.y + socketY};
+}
+
+float Game::planetTilt() const
+{
+    if (state == StateFinished)
+        return 0.f;
+    if (state != StateEnd)
+        return planetWobble.angle;
+    // Straighten up gently rather than snapping from the transition's tilt.
+    const float eased = smootherStep(0.f, uprightSeconds, stateClock.getElapsedTime().asSeconds());
+    return planetWobble.angle * (1.f - eased);
 }
 
 void Game::stepEnd(float seconds)
 {
     advanceMotion(seconds);
     levels[static_cast<std::size_t>(current)]->update(seconds);
-    for (std::size_t i = 1; i < orbs.size(); ++i)
-        advanceOrb(orbs[i], seconds, {eye.x, eye.y});
+    const sf::Vector2f socket = socketOnScreen();
+    bool landed = false;
+    for (std::size_t i = 1; i < orbs.size(); ++i) {
+        aimOrbAt(orbs[i], socket.x, socket.y);
+        landed = advanceOrb(orbs[i], seconds, {eye.x, eye.y}) || landed;
+    }
+    if (landed)
+        absorbSound.play();
     if (stateClock.getElapsedTime().asSeconds() > gatheringSeconds) {
-        setEyeSocketFlight(eye, planetWobble);
+        setEyeSocketFlight(eye, socketOnScreen());
         stateClock.restart();
         state = StateFinished;
         finished = true;
@@ -240,6 +269,8 @@ void Game::advanceMotion(float seconds)
     const float step = seconds / 10.f;
     advanceWobble(planetWobble, step);
     advanceWobble(previousWobble, step);
+    if (state == StateFinished)
+        aimEyeAt(eye, socketOnScreen());
     // The flight between planets ends at the resting point rather than wrapping back to its start.
     advanceEye(eye, seconds, state != StateFinished && state != StateTransition);
 }

@@ -2,6 +2,8 @@
 
 #include "levels/scene_helpers.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float wobbleTiltRange = 2.f;
@@ -14,6 +16,10 @@ constexpr float socketY = 204.f;
 constexpr float easedOrbTiming[] = {-1.3f, 0.f, 0.5f, 1.f, 2.3f};
 constexpr int gatherWanderPoints = 9;
 constexpr float gatherWanderSize = 200.f;
+// The wander box's left edge from the planet's, and how far left of the socket the level approach
+// starts: both keep the path's swings (an eighth of a span at most) inside the picture.
+constexpr float gatherWanderLeft = -210.f;
+constexpr float gatherApproachLength = 200.f;
 
 float randomUpTo(float range)
 {
@@ -68,14 +74,6 @@ void advanceEye(EyeFlight& eye, float seconds, bool wrap)
     eye.y = catmullRom(eye.count, eye.ys, eye.t);
 }
 
-sf::Vector2f wobbleAt(const PlanetWobble& wobble, float s)
-{
-    while (s > 10.f)
-        s -= 10.f;
-    const float u = s / 10.f;
-    return {catmullRom(wobble.count, wobble.xs, u), catmullRom(wobble.count, wobble.ys, u)};
-}
-
 void setEyeHover(EyeFlight& eye)
 {
     const float x = eye.x;
@@ -105,19 +103,19 @@ void setEyeTransitionFlight(EyeFlight& eye)
     }
 }
 
-void setEyeSocketFlight(EyeFlight& eye, const PlanetWobble& planet)
+void setEyeSocketFlight(EyeFlight& eye, sf::Vector2f socket)
 {
-    const float x = eye.x;
-    const float y = eye.y;
-    const sf::Vector2f socket = wobbleAt(planet, planet.t + 1.f);
     eye.count = 4;
     eye.t = 0.f;
-    const float xs[] = {x, x, socket.x + socketX, socket.x + socketX};
-    const float ys[] = {y, y, socket.y + socketY, socket.y + socketY};
-    for (int i = 0; i < 4; ++i) {
-        eye.xs[i] = xs[i];
-        eye.ys[i] = ys[i];
-    }
+    eye.xs[0] = eye.xs[1] = eye.x;
+    eye.ys[0] = eye.ys[1] = eye.y;
+    aimEyeAt(eye, socket);
+}
+
+void aimEyeAt(EyeFlight& eye, sf::Vector2f socket)
+{
+    eye.xs[2] = eye.xs[3] = socket.x;
+    eye.ys[2] = eye.ys[3] = socket.y;
 }
 
 sf::Vector2f eyeRestingPoint()
@@ -154,33 +152,65 @@ void initOrbGather(Orb& orb, float targetX, float targetY, float delay)
     orb.xs[0] = ox;
     orb.xs[1] = ox;
     for (int i = 0; i < gatherWanderPoints; ++i)
-        orb.xs[2 + i] = static_cast<float>(planetHomeX - 300) + randomUpTo(gatherWanderSize);
-    orb.xs[11] = targetX - 300.f;
-    orb.xs[12] = targetX;
-    orb.xs[13] = targetX + 100.f;
+        orb.xs[2 + i] = static_cast<float>(planetHomeX) + gatherWanderLeft + randomUpTo(gatherWanderSize);
     orb.ys[0] = oy;
     orb.ys[1] = oy;
     for (int i = 0; i < gatherWanderPoints; ++i)
         orb.ys[2 + i] = static_cast<float>(planetHomeY) + randomUpTo(gatherWanderSize);
-    orb.ys[11] = targetY + 10.f;
-    orb.ys[12] = targetY + 10.f;
-    orb.ys[13] = targetY + 10.f;
+    aimOrbAt(orb, targetX, targetY);
+    orb.glowAge = -1.f;
     orb.sprite.setPosition(ox, oy);
 }
 
-void advanceOrb(Orb& orb, float seconds, sf::Vector2f eyePosition)
+void aimOrbAt(Orb& orb, float targetX, float targetY)
 {
+    orb.xs[11] = targetX - gatherApproachLength;
+    orb.xs[12] = targetX;
+    orb.xs[13] = targetX + 100.f;
+    orb.ys[11] = targetY + 10.f;
+    orb.ys[12] = targetY + 10.f;
+    orb.ys[13] = targetY + 10.f;
+}
+
+bool advanceOrb(Orb& orb, float seconds, sf::Vector2f eyePosition)
+{
+    const bool wasFlying = orb.t <= 1.f;
     orb.t += seconds / 10.f;
     if (orb.t > 0.f) {
         orb.visible = true;
         orb.x = catmullRom(orb.count, orb.xs, orb.t);
         orb.y = catmullRom(orb.count, orb.ys, orb.t);
         orb.sprite.setPosition(orb.x, orb.y);
-        const float scale = 1.f - 0.5f * orb.t;
+        const float scale = 1.f - 0.5f * std::min(orb.t, 1.f);
         orb.sprite.setScale(scale, scale);
     } else {
         orb.sprite.setPosition(eyePosition);
     }
-    if (orb.t > 1.f)
-        orb.visible = false;
+    if (orb.glowAge >= 0.f) {
+        orb.glowAge += seconds;
+        if (orb.glowAge > orbGlowSeconds)
+            orb.glowAge = -1.f;
+    }
+    if (orb.t <= 1.f)
+        return false;
+    orb.visible = false;
+    if (!wasFlying)
+        return false;
+    orb.glowAge = 0.f;
+    return true;
+}
+
+float orbGlowStrength(const Orb& orb)
+{
+    if (orb.glowAge < 0.f)
+        return 0.f;
+    const float left = 1.f - orb.glowAge / orbGlowSeconds;
+    return left * left;
+}
+
+float orbGlowScale(const Orb& orb)
+{
+    // Swells from the landed orb's size to twice it as it fades.
+    const float grown = orb.glowAge < 0.f ? 0.f : orb.glowAge / orbGlowSeconds;
+    return orb.sprite.getScale().x * (1.f + grown);
 }

@@ -45,6 +45,8 @@ struct Orb {
     int count = 0;
     sf::Sprite sprite;
     bool visible = false;
+    // Seconds since the orb landed in the socket at the end, while its glow shows; negative otherwise.
+    float glowAge = -1.f;
 };
 
 // A new 7-point loop around the record's current position; draws 9 random numbers.
@@ -56,13 +58,12 @@ void advanceWobble(PlanetWobble& wobble, float step);
 // One frame of the eye: t grows by seconds / 2 and, when `wrap` is set, goes back to 0 past 1.
 void advanceEye(EyeFlight& eye, float seconds, bool wrap);
 
-// The loop's position at loop time s (seconds of a 10 s loop); reads, never moves the planet.
-[[nodiscard]] sf::Vector2f wobbleAt(const PlanetWobble& wobble, float s);
-
 // Eye paths: a small hover loop around where it is, the swing between planets, the glide home.
 void setEyeHover(EyeFlight& eye);
 void setEyeTransitionFlight(EyeFlight& eye);
-void setEyeSocketFlight(EyeFlight& eye, const PlanetWobble& planet);
+void setEyeSocketFlight(EyeFlight& eye, sf::Vector2f socket);
+// Moves the end of the glide home to where the socket is now drawn, so a drifting planet takes the eye along.
+void aimEyeAt(EyeFlight& eye, sf::Vector2f socket);
 
 // Where the eye rests between flights, in window pixels.
 [[nodiscard]] sf::Vector2f eyeRestingPoint();
@@ -74,5 +75,12 @@ void setOrbFlight(Orb& orb, float x, float y);
 
 // The gathering: from the orb's current place through nine random points to the target.
 void initOrbGather(Orb& orb, float targetX, float targetY, float delay);
-// One frame of the gathering; a waiting orb sits at the eye.
-void advanceOrb(Orb& orb, float seconds, sf::Vector2f eyePosition);
+// Moves the end of the gathering path to the target's place now, so the orb lands where the socket is drawn.
+void aimOrbAt(Orb& orb, float targetX, float targetY);
+// One frame of the gathering; a waiting orb sits at the eye. True on the frame the orb lands.
+bool advanceOrb(Orb& orb, float seconds, sf::Vector2f eyePosition);
+
+// How long a landed orb's glow lasts, and the glow's strength (1 on landing, 0 when over) and scale.
+inline constexpr float orbGlowSeconds = 0.45f;
+[[nodiscard]] float orbGlowStrength(const Orb& orb);
+[[nodiscard]] float orbGlowScale(const Orb& orb);

@@ -141,7 +141,8 @@ void Level6::draw(sf::RenderTarget& target)
             target.draw(rabbit.runAnimation.sprite);
         }
     }
-    if (mouthOpen)
+    // Once the game has taken the orb it flies as the game's own sprite, not from the mouth.
+    if (mouthOpen && !orbTaken)
         target.draw(orbSprite);
 }
 

@@ -1,9 +1,26 @@
 #include "log/cpplog.h"
 
+#include <atomic>
 #include <cstring>
 #include <iomanip>
 
 namespace cpplog {
+
+namespace {
+
+std::time_t systemTime()
+{
+    return std::time(nullptr);
+}
+
+std::atomic<WallClock> wallClock{&systemTime};
+
+} // namespace
+
+WallClock setWallClock(WallClock clock)
+{
+    return wallClock.exchange(clock ? clock : &systemTime);
+}
 
 const char* levelName(LogLevel level)
 {
@@ -60,7 +77,7 @@ LogMessage::LogMessage(const char* sourcePath, std::uint32_t line, LogLevel leve
     data_->sourcePath = sourcePath ? sourcePath : "";
     data_->sourceFile = fileNameOf(data_->sourcePath);
     data_->line = line;
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = wallClock.load()();
     data_->timeStamp = static_cast<std::int64_t>(now);
     gmtime_r(&now, &data_->utcTime);
 

@@ -26,6 +26,10 @@ enum LogLevel : std::int32_t {
     Fatal = 5,
 };
 
+// Where log records read the wall time, so a test can pin it; returns the clock it replaces.
+using WallClock = std::time_t (*)();
+WallClock setWallClock(WallClock clock);
+
 // The printed name of a level: "TRACE" .. "FATAL", "OTHER" for anything else.
 [[nodiscard]] const char* levelName(LogLevel level);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,4 +96,17 @@ TEST(CommandLine, NoArgumentsPrintNothingAndGoOnToPlay)
     EXPECT_EQ(a.code, -1);
     EXPECT_EQ(a.out, "");
     EXPECT_EQ(a.err, "");
+}
+
+TEST(CommandLine, TheManualPageDocumentsEveryKeyTheHelpLists)
+{
+    std::ifstream file(std::string(LUMIVOR_SOURCE_DIR) + "/packaging/lumivor.6");
+    ASSERT_TRUE(file) << "packaging/lumivor.6 is missing";
+    const std::string page{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::size_t keys = page.find("\n.SH KEYS\n");
+    ASSERT_NE(keys, std::string::npos);
+    const std::string section = page.substr(keys, page.find("\n.SH ", keys + 1) - keys);
+    for (const KeyHelp& row : keyHelp)
+        EXPECT_NE(section.find("\n.B " + std::string(row.key) + "\n"), std::string::npos)
+            << "add the key '" << row.key << "' to the KEYS section of packaging/lumivor.6";
 }

@@ -38,10 +38,25 @@ TEST_F(ShellStart, OpensTheWindowAndWritesTheLinkedLibraryVersion)
     }
 }
 
-TEST_F(ShellStart, QuietBuildAsksForNoAntialiasing)
+TEST_F(ShellStart, FullBuildAsksForEightfoldAntialiasingAndTheQuietBuildForNoneBothAtSixtyFrames)
 {
-    open(quietBuild);
-    EXPECT_EQ(shell->window().getSettings().antialiasingLevel, 0u);
+    const struct {
+        const BuildFlavour* flavour;
+        unsigned antialiasing;
+    } cases[] = {{&fullBuild, 8u}, {&quietBuild, 0u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.antialiasing);
+        open(*c.flavour);
+        const WindowRequest& asked = shell->windowRequest();
+        EXPECT_EQ(asked.context.antialiasingLevel, c.antialiasing);
+        EXPECT_EQ(asked.framerateLimit, 60u);
+        EXPECT_TRUE(asked.verticalSync);
+        // The window got what the platform could give: none when none was asked for, some otherwise.
+        const unsigned granted = shell->window().getSettings().antialiasingLevel;
+        EXPECT_EQ(granted > 0u, c.antialiasing > 0u) << "granted " << granted;
+        EXPECT_LE(granted, c.antialiasing);
+        shell.reset();
+    }
 }
 
 TEST_F(ShellLoading, ProgressShowsOnlyAfterTheFirstSecondOncePerFrameOnOneLine)
@@ -216,10 +231,11 @@ TEST_F(ShellPlaying, EventsAfterTheStartClickInTheSamePollGoToTheGame)
 {
     reachTitle();
     send(mousePress(400, 470));
-    send(mousePress(400, 470));
-    send(keyPress(sf::Keyboard::S));
-    EXPECT_EQ(shell->state(), Playing);
-    EXPECT_EQ(shell->eventsForwardedToGame(), 2);
+    ASSERT_EQ(shell->state(), Playing);
+    ASSERT_NE(theGame, nullptr);
+    send(mouseMove(123, 234));
+    EXPECT_EQ(theGame->lastPointer(), sf::Vector2i(123, 234)) << "the game heard the move";
+    EXPECT_EQ(theGame->currentState(), StateInit);
 }
 
 TEST_F(ShellPlaying, GameIsStepped1Over60AndGetsEverythingButEscapeAndClose)
@@ -229,12 +245,23 @@ TEST_F(ShellPlaying, GameIsStepped1Over60AndGetsEverythingButEscapeAndClose)
     for (int frame = 0; frame < 10 && theGame->currentState() != StatePlay; ++frame)
         frameAfter(1.f / 60.f);
     ASSERT_EQ(theGame->currentState(), StatePlay);
-    const int before = shell->eventsForwardedToGame();
+
+    // The planet's loop advances by a tenth of the step it is given: one 1/60 s step per frame,
+    // for a frame on time and for one that took far longer.
+    const float step = 1.f / 60.f;
+    for (const float frameTime : {step, 0.1f}) {
+        SCOPED_TRACE(frameTime);
+        const float before = theGame->wobble().t;
+        frameAfter(frameTime);
+        ASSERT_EQ(theGame->currentState(), StatePlay);
+        EXPECT_NEAR(theGame->wobble().t - before, step / 10.f, 1e-7f);
+    }
+
+    send(mouseMove(321, 123));
+    EXPECT_EQ(theGame->lastPointer(), sf::Vector2i(321, 123));
     send(keyPress(sf::Keyboard::S));
     EXPECT_TRUE(theGame->skipPending());
-    EXPECT_EQ(shell->eventsForwardedToGame(), before + 1);
     send(keyPress(sf::Keyboard::Escape));
-    EXPECT_EQ(shell->eventsForwardedToGame(), before + 1);
     EXPECT_FALSE(shell->window().isOpen());
 }
 
@@ -276,11 +303,12 @@ TEST_F(ShellPlaying, CreditsRiseToFiftyFiveInSixSecondsAndStay)
 TEST_F(ShellPlaying, NothingReachesTheGameDuringCredits)
 {
     reachCredits();
-    const int before = shell->eventsForwardedToGame();
+    const sf::Vector2i before = theGame->lastPointer();
     for (const sf::Event& event : {mousePress(400, 300), mouseRelease(400, 300), keyPress(sf::Keyboard::S),
                                    mouseMove(10, 10)})
         send(event);
-    EXPECT_EQ(shell->eventsForwardedToGame(), before);
+    EXPECT_EQ(theGame->lastPointer(), before) << "the game never heard the move";
+    EXPECT_NE(before, sf::Vector2i(10, 10));
     EXPECT_FALSE(theGame->skipPending());
     EXPECT_EQ(shell->state(), Credits);
 }

@@ -17,6 +17,8 @@ void FakePlanet::draw(sf::RenderTarget& target)
 {
     ++draws;
     target.draw(body);
+    if (drawsOrb && orbsTaken == 0)
+        target.draw(orbSprite);
 }
 
 sf::RenderWindow& testWindow()

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
 
     bool complete = false;
+    // Draws its orb on the planet until the game takes it, like a real planet does.
+    bool drawsOrb = false;
     int loads = 0;
     int draws = 0;
     int updates = 0;

@@ -56,24 +56,6 @@ TEST(PlanetLoop, DrawsItsNineRandomNumbersInOrderAndClosesAtItsBase)
     EXPECT_EQ(sf::Vector2f(moving.x, moving.y), sf::Vector2f(250.5f, 47.25f)) << "t = 1 is the base again";
 }
 
-TEST(PlanetLoop, LoopTimeWrapsInWholeLoopsWithTenItselfTheLoopsEnd)
-{
-    const PlanetWobble w = wobbleAround(244.f, 44.f, 0.f);
-    struct Case {
-        float s;
-        float u; // where on the loop it must land
-    };
-    const Case cases[] = {{0.f, 0.f}, {2.5f, 0.25f}, {10.f, 1.f}, {10.05f, 0.005f}, {20.f, 1.f}, {23.f, 0.3f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.s);
-        const sf::Vector2f at = wobbleAt(w, c.s);
-        EXPECT_NEAR(at.x, catmullRom(7, w.xs, c.u), 1e-4f);
-        EXPECT_NEAR(at.y, catmullRom(7, w.ys, c.u), 1e-4f);
-    }
-    EXPECT_EQ(wobbleAt(w, 10.f), sf::Vector2f(244.f, 44.f));
-    EXPECT_NE(wobbleAt(w, 10.05f), wobbleAt(w, 10.f)) << "10.05 is just past the start, not the end";
-}
-
 TEST(PathTiming, ParametersPassOneOnTheExpectedFrameOfOneSixtiethSteps)
 {
     const float frame = 1.f / 60.f;
@@ -120,16 +102,20 @@ TEST(EyePaths, TransitionSwingsOutAndEndsAtTheRestAndTheSocketGlideEndsAtTheSock
         furthest = std::max(furthest, catmullRom(8, eye.xs, i / 100.f));
     EXPECT_GT(furthest, 500.f) << "the eye leaves the picture to the right";
 
-    PlanetWobble planet = wobbleAround(246.f, 47.f, 0.f);
-    planet.t = 0.37f;
-    setEyeSocketFlight(eye, planet);
+    const sf::Vector2f socket(327.f, 251.f);
+    setEyeSocketFlight(eye, socket);
     EXPECT_EQ(eye.count, 4);
     EXPECT_EQ(eye.t, 0.f);
-    const sf::Vector2f socket = wobbleAt(planet, planet.t + 1.f) + sf::Vector2f(81.f, 204.f);
-    for (int i = 0; i < 120; ++i)
+    EXPECT_EQ(sf::Vector2f(catmullRom(4, eye.xs, 0.f), catmullRom(4, eye.ys, 0.f)), sf::Vector2f(90.f, 305.f));
+    // The planet drifts under the gliding eye: the glide's end follows the socket wherever it is drawn.
+    sf::Vector2f drawn = socket;
+    for (int i = 0; i < 121; ++i) {
+        drawn += sf::Vector2f(0.05f, 0.04f);
+        aimEyeAt(eye, drawn);
         advanceEye(eye, 1.f / 60.f, false);
-    advanceEye(eye, 1.f / 60.f, false);
-    EXPECT_EQ(sf::Vector2f(eye.x, eye.y), socket);
+    }
+    EXPECT_EQ(sf::Vector2f(eye.x, eye.y), drawn);
+    EXPECT_NE(drawn, socket);
 }
 
 TEST(OrbPaths, TheFirstOrbFliesOnEasedTimingAndEveryFlightEndsAtTheEyesRest)
@@ -172,7 +158,7 @@ TEST(OrbPaths, AGatheringOrbWaitsAtTheEyeHiddenThenFliesShrinkingAndVanishesOnAr
     EXPECT_EQ(orb.xs[1], 90.f);
     EXPECT_EQ(orb.ys[1], 310.f);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_FLOAT_EQ(orb.xs[2 + i], -56.f + r[i] * 200.f) << "x draws come first";
+        EXPECT_FLOAT_EQ(orb.xs[2 + i], 34.f + r[i] * 200.f) << "x draws come first";
         EXPECT_FLOAT_EQ(orb.ys[2 + i], 44.f + r[9 + i] * 200.f) << "then the y draws";
     }
     EXPECT_EQ(orb.xs[12], 330.f);
@@ -199,8 +185,73 @@ TEST(OrbPaths, AGatheringOrbWaitsAtTheEyeHiddenThenFliesShrinkingAndVanishesOnAr
     EXPECT_NEAR(orb.sprite.getScale().x, 0.5f, 0.01f) << "half size at the socket";
     EXPECT_NEAR(orb.x, 330.f, 4.f) << "within the last frame's move of the socket";
     EXPECT_NEAR(orb.y, 260.f, 0.05f);
-    advanceOrb(orb, frame, eye);
+    EXPECT_EQ(orbGlowStrength(orb), 0.f) << "no glow before it lands";
+    EXPECT_TRUE(advanceOrb(orb, frame, eye)) << "the landing frame is reported";
     EXPECT_FALSE(orb.visible) << "gone once arrived";
+    EXPECT_EQ(sf::Vector2f(orb.x, orb.y), sf::Vector2f(330.f, 260.f)) << "landed on the target";
+
+    // It glows where it landed, swelling and fading, for a short while; the landing is reported once.
+    float lastStrength = orbGlowStrength(orb);
+    EXPECT_EQ(lastStrength, 1.f);
+    int glowing = 0;
+    while (orbGlowStrength(orb) > 0.f) {
+        ASSERT_FALSE(advanceOrb(orb, frame, eye));
+        ASSERT_LT(orbGlowStrength(orb), lastStrength);
+        lastStrength = orbGlowStrength(orb);
+        ++glowing;
+    }
+    EXPECT_NEAR(glowing, orbGlowSeconds * 60.f, 1.5f);
+    EXPECT_FALSE(advanceOrb(orb, frame, eye));
+    EXPECT_FALSE(orb.visible);
+}
+
+TEST(OrbPaths, AGatheringOrbFollowsTheSocketItIsAimedAt)
+{
+    std::srand(8);
+    Orb orb;
+    orb.x = 90.f;
+    orb.y = 310.f;
+    initOrbGather(orb, 330.f, 250.f, 0.1f);
+    const sf::Vector2f eye(90.f, 310.f);
+    sf::Vector2f socket(330.f, 250.f);
+    bool landed = false;
+    for (int i = 0; i < 800 && !landed; ++i) {
+        socket += sf::Vector2f(0.012f, -0.01f);
+        aimOrbAt(orb, socket.x, socket.y);
+        landed = advanceOrb(orb, 1.f / 60.f, eye);
+    }
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(sf::Vector2f(orb.x, orb.y), socket + sf::Vector2f(0.f, 10.f)) << "landed where the socket is now";
+}
+
+TEST(OrbPaths, GatheringPathsKeepTheLargestOrbInsideThePictureForAnySeed)
+{
+    // The largest orb of the pack; the eye hovers round its rest, the planet drifts by up to 10 px.
+    const float orbSize = 80.f;
+    float left = 800.f, top = 600.f, right = 0.f, bottom = 0.f;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::srand(seed);
+        Orb orb;
+        orb.x = 81.f + static_cast<float>(seed % 14);
+        orb.y = 300.f + static_cast<float>(seed % 11);
+        const float drift = static_cast<float>(seed % 11);
+        initOrbGather(orb, 244.f + 81.f + drift, 44.f + 204.f + drift, 0.f);
+        for (int step = 0; step <= 1000; ++step) {
+            const float t = static_cast<float>(step) / 1000.f;
+            const float x = catmullRom(orb.count, orb.xs, t);
+            const float y = catmullRom(orb.count, orb.ys, t);
+            const float size = orbSize * (1.f - 0.5f * t);
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + size);
+            bottom = std::max(bottom, y + size);
+        }
+    }
+    EXPECT_GE(left, 0.f);
+    EXPECT_GE(top, 0.f);
+    EXPECT_LE(right, 800.f);
+    EXPECT_LE(bottom, 600.f);
+    EXPECT_LT(left, 40.f) << "the orbs still use the picture's left side";
 }
 
 TEST(GameMotion, TheGameRandomisesTheLeavingLoopBeforeTheNewOne)

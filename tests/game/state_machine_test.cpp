@@ -328,8 +328,12 @@ TEST(GameMotion, AnOrbStartsWhereThePlanetDrewIt)
     rig.frame();
     ASSERT_EQ(rig.game().currentState(), StateOrb);
     const Orb& orb = rig.game().collectedOrbs().back();
-    EXPECT_FLOAT_EQ(orb.x, rig.game().wobble().x + fakeOrbPosition.x);
-    EXPECT_FLOAT_EQ(orb.y, rig.game().wobble().y + fakeOrbPosition.y);
+    // The orb's middle, turned with the planet; the flying orb is drawn upright around it.
+    const double half = 40.0;
+    const sf::Vector2<double> middle =
+        windowFromLocal(rig.game().wobble(), fakeOrbPosition.x + half, fakeOrbPosition.y + half);
+    EXPECT_NEAR(orb.x, middle.x - half, 1e-3);
+    EXPECT_NEAR(orb.y, middle.y - half, 1e-3);
     ASSERT_TRUE(rig.runUntil(StateLoad));
     EXPECT_EQ(sf::Vector2f(orb.x, orb.y), sf::Vector2f(94.f, 300.f)) << "arrived at the eye's rest";
 }

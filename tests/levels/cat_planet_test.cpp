@@ -506,4 +506,28 @@ TEST_F(CatPlanetTest, DrawShowsEyesMouthRabbitsAndOrbForEachStateOfThePlanet)
     EXPECT_NE(pixelAt(taken, orbMiddle.x, orbMiddle.y), orb) << "the orb has gone to the eye";
 }
 
+TEST_F(CatPlanetTest, AnOrbTakenWhileTheMouthIsStillOpenIsNoLongerDrawnInTheMouth)
+{
+    // Skipping in the second the mouth is open takes the orb before the cat gives it up.
+    CatPlanet planet;
+    Level6& level = planet.level;
+    ASSERT_TRUE(herdUntilTheMouthOpens(planet));
+    const sf::Image withOrb = renderScene(level);
+    level.takeOrb();
+    ASSERT_TRUE(level.isMouthOpen());
+    const sf::Image taken = renderScene(level);
+
+    // The same picture the cat shows once it has given up its orb and the game has taken it.
+    planet.time.advanceSeconds(1.1f);
+    level.update(frameStep);
+    ASSERT_TRUE(level.isComplete());
+    const sf::Image given = renderScene(level);
+    int differing = 0;
+    for (unsigned y = 0; y < 512; ++y)
+        for (unsigned x = 0; x < 512; ++x)
+            differing += taken.getPixel(x, y) != given.getPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(pixelAt(taken, 256, 467), pixelAt(withOrb, 256, 467)) << "the orb was in the mouth before";
+}
+
 } // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -177,42 +179,109 @@ TEST(LogRecord, OverlongTextIsCutAndStaysTerminated)
     EXPECT_EQ(exact.kept->text[cpplog::LogData::textCapacity - 2], '\n');
 }
 
-TEST(LogRecord, RecordCarriesPositionLevelAndUtcTime)
+// A known instant: Tuesday 14 November 2023, 22:13:20 UTC.
+std::time_t knownInstant()
 {
+    return 1700000000;
+}
+
+// Pins the log's wall clock and the process's time zone for one test.
+class PinnedTime final {
+public:
+    explicit PinnedTime(const char* zone) : previousClock_(cpplog::setWallClock(&knownInstant))
+    {
+        if (const char* tz = std::getenv("TZ")) {
+            hadZone_ = true;
+            previousZone_ = tz;
+        }
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~PinnedTime()
+    {
+        cpplog::setWallClock(previousClock_);
+        if (hadZone_)
+            setenv("TZ", previousZone_.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    PinnedTime(const PinnedTime&) = delete;
+    PinnedTime& operator=(const PinnedTime&) = delete;
+
+private:
+    cpplog::WallClock previousClock_;
+    bool hadZone_ = false;
+    std::string previousZone_;
+};
+
+TEST(LogRecord, RecordCarriesPositionLevelAndTheUtcTimeWhateverTheLocalZone)
+{
+    // Five hours and three quarters east of Greenwich the local date is already the 15th.
+    PinnedTime pinned("XYZ-5:45");
     KeepingLogger keeper;
-    const std::time_t before = std::time(nullptr);
     cpplog::LogMessage("src/game/game.cpp", 99, cpplog::Warn, &keeper).getStream() << "t";
-    const std::time_t after = std::time(nullptr);
     ASSERT_NE(keeper.kept, nullptr);
     const cpplog::LogData& data = *keeper.kept;
     EXPECT_EQ(data.level, cpplog::Warn);
     EXPECT_EQ(data.line, 99u);
     EXPECT_STREQ(data.sourcePath, "src/game/game.cpp");
     EXPECT_STREQ(data.sourceFile, "game.cpp");
-    EXPECT_GE(data.timeStamp, before);
-    EXPECT_LE(data.timeStamp, after);
-    std::tm expected{};
-    const std::time_t stamp = static_cast<std::time_t>(data.timeStamp);
-    gmtime_r(&stamp, &expected);
-    EXPECT_EQ(data.utcTime.tm_year, expected.tm_year);
-    EXPECT_EQ(data.utcTime.tm_yday, expected.tm_yday);
-    EXPECT_EQ(data.utcTime.tm_hour, expected.tm_hour);
-    EXPECT_EQ(data.utcTime.tm_sec, expected.tm_sec);
+    EXPECT_EQ(data.timeStamp, 1700000000);
+    const std::tm& utc = data.utcTime;
+    EXPECT_EQ(utc.tm_year, 123);
+    EXPECT_EQ(utc.tm_mon, 10);
+    EXPECT_EQ(utc.tm_mday, 14);
+    EXPECT_EQ(utc.tm_yday, 317);
+    EXPECT_EQ(utc.tm_wday, 2);
+    EXPECT_EQ(utc.tm_hour, 22);
+    EXPECT_EQ(utc.tm_min, 13);
+    EXPECT_EQ(utc.tm_sec, 20);
     EXPECT_STREQ(data.text, "WARN  - game.cpp(99): t\n");
 }
 
+// A stream buffer that remembers the text it held each time it was flushed.
+class FlushRecorder final : public std::streambuf {
+public:
+    std::string text;
+    std::vector<std::string> atFlush;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            text.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        text.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+    int sync() override
+    {
+        atFlush.push_back(text);
+        return 0;
+    }
+};
+
 TEST(LogRecord, StreamLoggerFlushesEveryLineAndDropsTextOnAFailedStream)
 {
-    std::ostringstream out;
+    FlushRecorder recorder;
+    std::ostream out(&recorder);
     cpplog::OstreamLogger logger(out);
     const int line = __LINE__ + 1;
     LOG(Info, &logger) << "one";
-    EXPECT_EQ(out.str(), expectedLine("INFO ", line, "one\n"));
+    ASSERT_EQ(recorder.atFlush.size(), 1u) << "flushed once the line was written";
+    EXPECT_EQ(recorder.atFlush[0], expectedLine("INFO ", line, "one\n"));
+    LOG(Warn, &logger) << "two";
+    ASSERT_EQ(recorder.atFlush.size(), 2u);
+    EXPECT_EQ(recorder.atFlush[1], expectedLine("INFO ", line, "one\n") + expectedLine("WARN ", line + 3, "two\n"));
 
     out.setstate(std::ios::badbit);
-    LOG(Info, &logger) << "two";
+    LOG(Info, &logger) << "three";
     out.clear();
-    EXPECT_EQ(out.str(), expectedLine("INFO ", line, "one\n"));
+    EXPECT_EQ(recorder.text, recorder.atFlush[1]) << "nothing reaches a failed stream";
 }
 
 } // namespace
