@@ -1,13 +1,17 @@
 #include "app/front_end.h"
 
+#include "app/leaving.h"
 #include "app/window_icon.h"
 #include "game/game.h"
 #include "resources/asset_file.h"
 #include "resources/asset_manifest.h"
 #include "resources/assets.h"
+#include "resources/music_file.h"
 
 #include <SFML/Config.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -15,8 +19,10 @@ namespace {
 constexpr unsigned windowBitsPerPixel = 32;
 constexpr unsigned framesPerSecond = 60;
 constexpr const char* windowTitle = "Lumivor";
-constexpr const char* introFile = "intro.ogg";
+constexpr const char* introFileName = "intro.ogg";
 constexpr float introVolume = 50.f;
+// How long a close waits for the loader before leaving without it: the whole close stays under a second.
+constexpr std::chrono::milliseconds loaderPatience{500};
 
 std::function<void()> loaderOrDefault(std::function<void()> loader)
 {
@@ -41,8 +47,7 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
     : flavour(buildFlavour),
       request(windowRequestFor(buildFlavour)),
       renderWindow(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle, sf::Style::Default,
-                   request.context),
-      loaderThread(loaderOrDefault(std::move(loader)))
+                   request.context)
 {
     renderWindow.setFramerateLimit(request.framerateLimit);
     renderWindow.setVerticalSyncEnabled(request.verticalSync);
@@ -55,16 +60,41 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
     // threads, and both a missing tune and a missing asset are reported on it.
     if (flavour.musicEnabled) {
         introMusic = std::make_unique<sf::Music>();
-        introOpened = introMusic->openFromFile(assetPath(introFile));
+        introOpened = openMusicFile(*introMusic, introFile, introFileName);
         introMusic->setVolume(introVolume);
         introMusic->setLoop(true);
     }
 
+    // Pictures larger than the GPU takes are refused while loading, not when made into textures.
+    setLargestTextureSide(sf::Texture::getMaximumSize());
+    clearLoaderStop();
     frontEndState = Loading;
-    loaderThread.launch();
+    // The thread owns everything it touches, so it can be left behind if it will not stop.
+    std::promise<void> ended;
+    loaderEnded = ended.get_future();
+    loaderThread = std::thread([body = loaderOrDefault(std::move(loader)), ended = std::move(ended)]() mutable {
+        body();
+        ended.set_value();
+    });
 }
 
-FrontEnd::~FrontEnd() = default;
+FrontEnd::~FrontEnd()
+{
+    stopLoader(loaderPatience);
+}
+
+bool FrontEnd::stopLoader(std::chrono::milliseconds patience)
+{
+    if (!loaderThread.joinable())
+        return true;
+    requestLoaderStop();
+    if (loaderEnded.wait_for(patience) != std::future_status::ready) {
+        loaderThread.detach();
+        return false;
+    }
+    loaderThread.join();
+    return true;
+}
 
 void FrontEnd::pollEvents()
 {
@@ -164,14 +194,25 @@ void FrontEnd::startTheGame()
     theGame->pointAt(lastPointer);
 }
 
+void stopLoaderOrLeave(FrontEnd& frontEnd)
+{
+    if (frontEnd.stopLoader(loaderPatience))
+        return;
+    // Stuck inside a library call: leave without running the destructors it may still need.
+    std::cerr << "Leaving while the asset loader is still busy\n";
+    leaveAtOnce(0);
+}
+
 int runProgram(const BuildFlavour& flavour)
 {
+    leaveWhenTheDisplayIsLost();
     {
         FrontEnd frontEnd(flavour);
         while (frontEnd.window().isOpen()) {
             frontEnd.pollEvents();
             frontEnd.runFrame();
         }
+        stopLoaderOrLeave(frontEnd);
     }
     // The loader has been joined; give the sound buffers back while the audio device is still open.
     releaseAssets();

@@ -7,18 +7,21 @@
 #include "app/letterbox_view.h"
 #include "common/build_flavour.h"
 #include "common/game_clock.h"
+#include "resources/asset_file.h"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
-#include <SFML/System/Thread.hpp>
 #include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 enum FrontEndState : int {
     Boot = 0,
@@ -44,10 +47,14 @@ public:
     // Opens the window, writes the start line and launches `loader` (the asset loader
     // unless a test supplies its own) on the loader thread.
     explicit FrontEnd(const BuildFlavour& flavour, std::function<void()> loader = {});
-    // Waits for the loader thread before the window goes.
+    // Stops the loader (see stopLoader) before the window goes.
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // Asks the loader to stop and waits for it at most `patience`; true when it has ended
+    // (and is joined). A loader still busy after that is left behind, never waited on.
+    bool stopLoader(std::chrono::milliseconds patience);
 
     // Routes every pending window event through handleEvent.
     void pollEvents();
@@ -102,10 +109,11 @@ private:
     sf::Vector2i lastPointer{-1, -1};
     LetterboxView letterboxView;
 
-    // Constructed in this order, destroyed in reverse: the loader thread is joined
+    // Constructed in this order, destroyed in reverse: the loader thread is stopped
     // after every screen object is gone and before the window closes.
     sf::RenderWindow renderWindow;
-    sf::Thread loaderThread;
+    std::thread loaderThread;
+    std::future<void> loaderEnded;
     GameClock progressClock;
     sf::Sprite splashSprite;
     GameClock splashClock;
@@ -116,12 +124,18 @@ private:
     sf::IntRect startButtonRect;
     sf::Sound clickSound;
     GameClock blinkClock;
+    // The tune streams from this file, so it outlives the music.
+    AssetFile introFile;
     std::unique_ptr<sf::Music> introMusic;
     GameClock musicDelayClock;
     GameClock fadeClock;
     sf::Sprite creditsSprite;
     GameClock creditsClock;
 };
+
+// Once the window has closed: stops the loader, or ends the process at once (status 0)
+// when it will not stop within half a second, so a close never waits longer.
+void stopLoaderOrLeave(FrontEnd& frontEnd);
 
 // The whole program: opens the shell and runs frames until the window is closed.
 int runProgram(const BuildFlavour& flavour);

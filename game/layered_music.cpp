@@ -1,6 +1,7 @@
 #include "game/layered_music.h"
 
 #include "log/cpplog.h"
+#include "resources/music_file.h"
 
 #include <cstdio>
 #include <iostream>
@@ -30,7 +31,7 @@ void LayeredMusic::open(cpplog::BaseLogger* logger)
     CHECK(success, logger) << "didn't load lead-hats.ogg";
     success = opened[3];
     CHECK(success, logger) << "didn't load kick-snare.ogg";
-    finalOpened_ = finalFile_.open(assetPath("level5.ogg")) && finalTrack_.openFromStream(finalFile_);
+    finalOpened_ = openMusicFile(finalTrack_, finalFile_, "level5.ogg");
     success = finalOpened_;
     CHECK(success, logger) << "didn't load level5.ogg";
     finalTrack_.setLoop(true);

@@ -166,7 +166,7 @@ void Level6::update(float seconds)
         rabbit.x += vx * approachRate * seconds;
         rabbit.y += vy * approachRate * seconds;
 
-        if (holeRect.contains(static_cast<int>(rabbit.x), static_cast<int>(rabbit.y))) {
+        if (rectContains(holeRect, static_cast<int>(rabbit.x), static_cast<int>(rabbit.y))) {
             rabbit.state = Gone;
             ++goneCount;
             if (goneCount == static_cast<int>(rabbits.size())) {

@@ -42,11 +42,6 @@ void placeSprite(sf::Sprite& sprite, const sf::Texture* texture, const sf::IntRe
     sprite.setPosition(x, y);
 }
 
-[[nodiscard]] bool hits(const sf::IntRect& rect, int x, int y)
-{
-    return rect.left <= x && x < rect.left + rect.width && rect.top <= y && y < rect.top + rect.height;
-}
-
 } // namespace
 
 void buildGaiaFace(std::vector<GaiaEye>& eyes, sf::Sprite& holeSprite, sf::Sprite& planetSprite,
@@ -146,7 +141,7 @@ void Level1::onClick(int x, int y)
 {
     // Overlapping eyes: an open one lets the click through to the next.
     for (GaiaEye& eye : eyes) {
-        if (eye.opened || !hits(eye.hitRect, x, y))
+        if (eye.opened || !rectContains(eye.hitRect, x, y))
             continue;
         eye.opened = true;
         eye.animation.restart();

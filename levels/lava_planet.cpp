@@ -92,11 +92,6 @@ void setUpAnimation(SpriteAnimation& animation, const sf::Texture* texture, cons
     animation.restart();
 }
 
-[[nodiscard]] bool hits(const sf::IntRect& rect, int x, int y)
-{
-    return rect.left <= x && x < rect.left + rect.width && rect.top <= y && y < rect.top + rect.height;
-}
-
 } // namespace
 
 void Level3::load()
@@ -181,7 +176,7 @@ void Level3::onClick(int x, int y)
     if (complete || allCorrect)
         return;
     for (int i = 0; i < gargoyleCount; ++i) {
-        if (hits(gargoyles[i].hitRect, x, y)) {
+        if (rectContains(gargoyles[i].hitRect, x, y)) {
             turn(i);
             break;
         }

@@ -89,8 +89,7 @@ void setUpSwitch(MetalSwitch& s, const sf::Texture* texture, const SwitchLayout&
 // A ready switch under the point advances its display; true when it was pressed.
 bool press(MetalSwitch& s, int x, int y)
 {
-    const sf::IntRect& r = s.hitRect;
-    if (!s.ready || x < r.left || x >= r.left + r.width || y < r.top || y >= r.top + r.height)
+    if (!s.ready || !rectContains(s.hitRect, x, y))
         return false;
     s.symbol = (s.symbol + 1) % 3;
     s.ready = false;

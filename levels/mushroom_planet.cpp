@@ -165,9 +165,7 @@ void Level2::onClick(int x, int y)
     const std::size_t last = std::min<std::size_t>(mushrooms.size() - 1, clickableCount);
     for (std::size_t i = 1; i <= last; ++i) {
         Mushroom& m = mushrooms[i];
-        const sf::IntRect& r = m.hitRect;
-        const bool hit = r.left <= x && x < r.left + r.width && r.top <= y && y < r.top + r.height;
-        if (!hit || m.popping || m.popped)
+        if (!rectContains(m.hitRect, x, y) || m.popping || m.popped)
             continue;
         m.popping = true;
         m.animation.restart();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -107,4 +108,12 @@ void drawClickRect(sf::RenderTarget& target, int x, int y, int width, int height
     outline.setOutlineColor(sf::Color::White);
     outline.setOutlineThickness(1.f);
     target.draw(outline);
+}
+
+bool rectContains(const sf::IntRect& rect, int x, int y)
+{
+    const std::int64_t px = x;
+    const std::int64_t py = y;
+    return rect.left <= px && px < std::int64_t{rect.left} + rect.width && rect.top <= py
+        && py < std::int64_t{rect.top} + rect.height;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Audio/Sound.hpp>
 
 // Uniform Catmull-Rom spline through `count` (>= 4) points; t is clamped to [0, 1], NaN counts as 0.
 [[nodiscard]] float catmullRom(int count, const float* points, float t);
+
+// The click test every scene uses: left <= x < left + width and top <= y < top + height,
+// summed in 64 bits so that no rectangle, however large its numbers, can overflow.
+[[nodiscard]] bool rectContains(const sf::IntRect& rect, int x, int y);
 
 // Eased 0..1 with zero first and second derivative at both edges.
 [[nodiscard]] float smootherStep(float edge0, float edge1, float x);

@@ -58,11 +58,6 @@ void placeSprite(sf::Sprite& sprite, const sf::Texture* texture, const char* fra
     sprite.setTextureRect(getFrame(sheetFrames, frame));
 }
 
-[[nodiscard]] bool hits(const sf::IntRect& rect, int x, int y)
-{
-    return rect.left <= x && x < rect.left + rect.width && rect.top <= y && y < rect.top + rect.height;
-}
-
 } // namespace
 
 void Level5::load()
@@ -141,7 +136,7 @@ void Level5::onClick(int x, int y)
         return;
     // Every fruit under the point is handled, even once the growth has started part-way.
     for (Fruit& fruit : fruits) {
-        if (!hits(fruit.hitRect, x, y))
+        if (!rectContains(fruit.hitRect, x, y))
             continue;
         fruit.green = !fruit.green;
         for (const int link : fruit.links)

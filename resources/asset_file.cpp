@@ -2,6 +2,7 @@
 
 #include "resources/pack_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -51,17 +52,24 @@ void AssetFile::close()
 
 sf::Int64 AssetFile::read(void* data, sf::Int64 size)
 {
-    if (descriptor_ < 0 || size < 0)
-        return -1;
+    if (descriptor_ < 0 || size <= 0)
+        return 0;
+    // Slices, so a stop request is seen within one slice of a long read.
+    constexpr sf::Int64 slice = 1 << 20;
     auto* bytes = static_cast<char*>(data);
     sf::Int64 done = 0;
     while (done < size) {
-        const ssize_t got = ::pread(descriptor_, bytes + done, static_cast<std::size_t>(size - done), position_);
+        if (stop_ && stop_->load(std::memory_order_relaxed)) {
+            failure_ = "stopped";
+            break;
+        }
+        const auto wanted = static_cast<std::size_t>(std::min(slice, size - done));
+        const ssize_t got = ::pread(descriptor_, bytes + done, wanted, position_);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return done > 0 ? done : -1;
-        if (got == 0)
+            failure_ = std::strerror(errno);
+        if (got <= 0)
             break;
         done += got;
         position_ += got;

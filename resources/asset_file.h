@@ -4,6 +4,7 @@
 
 #include <SFML/System/InputStream.hpp>
 
+#include <atomic>
 #include <string>
 
 // The pack folder joined to a bare file name: the one place a file name meets the folder.
@@ -24,6 +25,11 @@ public:
     [[nodiscard]] bool isOpen() const { return descriptor_ >= 0; }
     [[nodiscard]] const std::string& failure() const { return failure_; }
 
+    // Once `flag` is set, reads end as if the file ended, so a decoder gives up at once.
+    void stopWhen(const std::atomic<bool>* flag) { stop_ = flag; }
+
+    // Reads what is there; an error or a stop reads as the end of the file (decoders
+    // given -1 through an unsigned callback would take it for a huge count).
     sf::Int64 read(void* data, sf::Int64 size) override;
     sf::Int64 seek(sf::Int64 position) override;
     sf::Int64 tell() override;
@@ -34,4 +40,5 @@ private:
     sf::Int64 size_ = 0;
     sf::Int64 position_ = 0;
     std::string failure_;
+    const std::atomic<bool>* stop_ = nullptr;
 };

@@ -1,14 +1,15 @@
 #include "resources/asset_file.h"
+#include "resources/asset_limits.h"
 #include "resources/asset_manifest.h"
 #include "resources/asset_tables.h"
 #include "resources/assets.h"
 
 #include <picojson.h>
+#include <stb_image.h>
 
 #include <SFML/Audio/InputSoundFile.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,42 +19,169 @@ std::atomic<std::int32_t> assetsTotal{1};
 
 namespace {
 
+std::atomic<bool> stopRequested{false};
+std::atomic<unsigned> largestTextureSide{0};
+
+[[nodiscard]] bool stopping()
+{
+    return stopRequested.load(std::memory_order_relaxed);
+}
+
+// Opens a pack file for the loader: reads end early once a stop is requested.
+bool openForLoader(AssetFile& file, const char* name)
+{
+    file.stopWhen(&stopRequested);
+    return file.open(assetPath(name));
+}
+
+// The reason a file was refused, as it follows the file's name in a message.
+std::string because(const std::string& why)
+{
+    return " (" + why + ")\n";
+}
+
+std::string mebibytes(std::int64_t bytes)
+{
+    return std::to_string(bytes >> 20) + " MiB";
+}
+
+// stb reads the header through the same file, so only a picture's size is known before decoding it.
+int readForInfo(void* file, char* data, int size)
+{
+    return static_cast<int>(static_cast<AssetFile*>(file)->read(data, size));
+}
+
+void skipForInfo(void* file, int count)
+{
+    auto* assetFile = static_cast<AssetFile*>(file);
+    assetFile->seek(assetFile->tell() + count);
+}
+
+int endForInfo(void* file)
+{
+    auto* assetFile = static_cast<AssetFile*>(file);
+    return assetFile->tell() >= assetFile->getSize() ? 1 : 0;
+}
+
+unsigned imageSideLimit()
+{
+    const unsigned gpu = largestTextureSide.load(std::memory_order_relaxed);
+    return gpu == 0 ? maxImageSide : std::min(maxImageSide, gpu);
+}
+
+// Empty when the image may be decoded, otherwise why not.
+std::string imageRefusal(AssetFile& file)
+{
+    if (file.getSize() > maxImageBytes)
+        return "larger than " + mebibytes(maxImageBytes);
+    const stbi_io_callbacks callbacks{&readForInfo, &skipForInfo, &endForInfo};
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const bool known = stbi_info_from_callbacks(&callbacks, &file, &width, &height, &channels) != 0;
+    file.seek(0);
+    // An unknown header is left to the decoder, which refuses it in its own words.
+    const unsigned limit = imageSideLimit();
+    if (known && (static_cast<unsigned>(width) > limit || static_cast<unsigned>(height) > limit))
+        return std::to_string(width) + "x" + std::to_string(height) + " pixels, over the limit of "
+            + std::to_string(limit) + " a side";
+    return {};
+}
+
 void loadImage(const char* name)
 {
     auto image = std::make_unique<sf::Image>();
-    if (!image->loadFromFile(assetPath(name)))
-        std::cerr << "Unable to load file: " << name;
+    AssetFile file;
+    if (!openForLoader(file, name)) {
+        std::cerr << "Unable to load file: " << name << because(file.failure());
+    } else if (const std::string refusal = imageRefusal(file); !refusal.empty()) {
+        std::cerr << "Unable to load file: " << name << because(refusal);
+    } else if (!image->loadFromStream(file) || stopping()) {
+        image = std::make_unique<sf::Image>();
+        if (!stopping())
+            std::cerr << "Unable to load file: " << name << because("cannot be decoded");
+    }
     pendingImages.push_back({name, std::move(image)});
+}
+
+// The picture a sheet's frames lie in: the image of the same stem, decoded just before.
+sf::Vector2u atlasSizeOf(const std::string& sheetName)
+{
+    const std::string imageName = sheetName.substr(0, sheetName.rfind('.')) + ".png";
+    for (const PendingImage& pending : pendingImages)
+        if (pending.name == imageName && pending.image)
+            return pending.image->getSize();
+    return {0, 0};
+}
+
+// Empty when the whole description was read into `text`, otherwise why not.
+std::string readDescription(AssetFile& file, std::string& text)
+{
+    const sf::Int64 size = file.getSize();
+    if (size > maxSheetBytes)
+        return "larger than " + mebibytes(maxSheetBytes);
+    text.resize(static_cast<std::size_t>(size));
+    const sf::Int64 got = file.read(text.data(), size);
+    if (stopping())
+        return "stopped";
+    text.resize(static_cast<std::size_t>(std::max<sf::Int64>(got, 0)));
+    return {};
 }
 
 void loadSpriteSheet(const char* name)
 {
     FrameMap frames;
-    std::ifstream file(assetPath(name));
-    if (!file.is_open()) {
-        std::cerr << "Can't load json files\n";
+    AssetFile file;
+    std::string text;
+    std::string refusal;
+    if (!openForLoader(file, name)) {
+        std::cerr << "Can't load json file: " << name << because(file.failure());
+    } else if (refusal = readDescription(file, text); !refusal.empty()) {
+        if (!stopping())
+            std::cerr << "Can't load json file: " << name << because(refusal);
     } else {
         picojson::value description;
         std::string error;
-        if (!parseDescription(file, description, error))
-            std::cerr << error << std::endl;
-        else
-            collectFrames(description, frames);
+        const auto skipped = [name](const std::string& frame, const std::string& why) {
+            std::cerr << name << ": frame \"" << excerpt(frame) << "\" skipped: " << why << "\n";
+        };
+        if (!parseDescription(text, description, error)) {
+            std::cerr << name << ": " << error << "\n";
+        } else {
+            collectFrames(description, frames, skipped);
+            // A sheet whose picture did not load shows nothing anyway: one message for that is enough.
+            const sf::Vector2u atlas = atlasSizeOf(name);
+            if (atlas.x > 0 && atlas.y > 0)
+                keepFramesInside(frames, atlas, skipped);
+        }
     }
     frameTable[name] = std::move(frames);
 }
 
-// Decodes in slices, so a header that claims more samples than the file holds costs
-// only what is really there (a whole-file load would reserve the claimed size up front).
-bool decodeSound(const std::string& path, sf::SoundBuffer& buffer)
+// Empty when the sound may be decoded, otherwise why not.
+std::string soundRefusal(const sf::InputSoundFile& file)
 {
-    sf::InputSoundFile file;
-    if (!file.openFromFile(path))
-        return false;
+    const unsigned channels = file.getChannelCount();
+    const unsigned rate = file.getSampleRate();
+    if (channels == 0 || rate == 0)
+        return {}; // the buffer refuses it below
+    const sf::Uint64 seconds = file.getSampleCount() / channels / rate;
+    if (seconds > maxSoundSeconds)
+        return std::to_string(seconds) + " s long, over the limit of " + std::to_string(maxSoundSeconds) + " s";
+    return {};
+}
+
+// Decodes in slices, so a header that claims more samples than the file holds costs
+// only what is really there (a whole-file load would reserve the claimed size up front),
+// and a stop request is seen between slices.
+bool decodeSound(sf::InputSoundFile& file, sf::SoundBuffer& buffer)
+{
     const sf::Uint64 claimed = file.getSampleCount();
     constexpr sf::Uint64 slice = 1 << 16;
     std::vector<sf::Int16> samples;
     while (samples.size() < claimed) {
+        if (stopping())
+            return false;
         const std::size_t at = samples.size();
         const auto wanted = static_cast<std::size_t>(std::min(slice, claimed - at));
         samples.resize(at + wanted);
@@ -68,8 +196,19 @@ bool decodeSound(const std::string& path, sf::SoundBuffer& buffer)
 void loadSound(const char* name)
 {
     auto buffer = std::make_unique<sf::SoundBuffer>();
-    if (!decodeSound(assetPath(name), *buffer))
-        std::cerr << "Can't load sound: " << name;
+    AssetFile file;
+    sf::InputSoundFile decoder;
+    if (!openForLoader(file, name)) {
+        std::cerr << "Can't load sound: " << name << because(file.failure());
+    } else if (!decoder.openFromStream(file)) {
+        std::cerr << "Can't load sound: " << name << because("cannot be decoded");
+    } else if (const std::string refusal = soundRefusal(decoder); !refusal.empty()) {
+        std::cerr << "Can't load sound: " << name << because(refusal);
+    } else if (!decodeSound(decoder, *buffer)) {
+        buffer = std::make_unique<sf::SoundBuffer>();
+        if (!stopping())
+            std::cerr << "Can't load sound: " << name << because("cannot be decoded");
+    }
     soundBufferTable[name] = std::move(buffer);
 }
 
@@ -77,19 +216,19 @@ void loadSound(const char* name)
 // and an empty entry if one can still be made.
 void imageFailed(const char* name)
 {
-    std::cerr << "Unable to load file: " << name;
+    std::cerr << "Unable to load file: " << name << "\n";
     pendingImages.push_back({name, std::make_unique<sf::Image>()});
 }
 
 void spriteSheetFailed(const char* name)
 {
-    std::cerr << "Can't load json files\n";
+    std::cerr << "Can't load json file: " << name << "\n";
     frameTable[name] = FrameMap();
 }
 
 void soundFailed(const char* name)
 {
-    std::cerr << "Can't load sound: " << name;
+    std::cerr << "Can't load sound: " << name << "\n";
     soundBufferTable[name] = std::make_unique<sf::SoundBuffer>();
 }
 
@@ -107,7 +246,39 @@ void loadAndCount(const char* name, void (*load)(const char*), void (*failed)(co
     assetsLoaded.fetch_add(1, std::memory_order_release);
 }
 
+// One section of the manifest; false once a stop was requested (the rest is left unread).
+template <std::size_t count>
+bool loadSection(const char* const (&names)[count], void (*load)(const char*), void (*failed)(const char*))
+{
+    for (const char* name : names) {
+        if (stopping())
+            return false;
+        loadAndCount(name, load, failed);
+    }
+    return true;
+}
+
 } // namespace
+
+void requestLoaderStop()
+{
+    stopRequested.store(true, std::memory_order_relaxed);
+}
+
+bool loaderStopRequested()
+{
+    return stopping();
+}
+
+void clearLoaderStop()
+{
+    stopRequested.store(false, std::memory_order_relaxed);
+}
+
+void setLargestTextureSide(unsigned side)
+{
+    largestTextureSide.store(side, std::memory_order_relaxed);
+}
 
 void loadAssets()
 {
@@ -115,16 +286,15 @@ void loadAssets()
     assetsTotal.store(manifestSize, std::memory_order_release);
 
     std::cout << "loading images\n" << std::flush;
-    for (const char* name : imageFiles)
-        loadAndCount(name, loadImage, imageFailed);
+    if (!loadSection(imageFiles, loadImage, imageFailed))
+        return;
 
     std::cout << "loading spritedata\n" << std::flush;
-    for (const char* name : spriteSheetFiles)
-        loadAndCount(name, loadSpriteSheet, spriteSheetFailed);
+    if (!loadSection(spriteSheetFiles, loadSpriteSheet, spriteSheetFailed))
+        return;
 
     std::cout << "loading sounds\n" << std::flush;
-    for (const char* name : soundFiles)
-        loadAndCount(name, loadSound, soundFailed);
+    loadSection(soundFiles, loadSound, soundFailed);
 }
 
 void finishTextures()

@@ -5,6 +5,8 @@
 void resetAssetStoreForTests()
 {
     releaseAssets();
+    clearLoaderStop();
+    setLargestTextureSide(0);
     assetsLoaded.store(0, std::memory_order_release);
     assetsTotal.store(1, std::memory_order_release);
 }

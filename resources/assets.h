@@ -19,8 +19,18 @@ extern std::atomic<std::int32_t> assetsLoaded;
 // Manifest size; 1 until the loader starts, so a complete count is never seen early.
 extern std::atomic<std::int32_t> assetsTotal;
 
-// Body of the loader thread: decodes every manifest file under "assets/".
+// Body of the loader thread: decodes every manifest file under "assets/". Only regular
+// files are read; anything else, or a file over a limit, is reported like a missing file.
 void loadAssets();
+// Asks a running loadAssets to stop soon: it checks between files and inside long reads
+// and decodes, and returns without counting the rest. Safe from any thread.
+void requestLoaderStop();
+// Whether a stop was requested: a loader checks it between files and inside long work.
+[[nodiscard]] bool loaderStopRequested();
+// Withdraws a stop request, before the loader is launched again.
+void clearLoaderStop();
+// The GPU's largest texture side (0: unknown); images larger than it are refused while loading.
+void setLargestTextureSide(unsigned side);
 // Main thread, once the count is complete: turns the decoded images into textures.
 void finishTextures();
 

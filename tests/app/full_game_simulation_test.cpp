@@ -13,6 +13,8 @@
 #include "levels/metal_planet.h"
 #include "levels/mushroom_planet.h"
 #include "levels/tree_planet.h"
+#include "resources/asset_store_testing.h"
+#include "resources/assets.h"
 #include "support/sfml_printers.h"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -22,12 +24,17 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 using ::testing::ElementsAreArray;
 
@@ -417,3 +424,108 @@ TEST_F(FullGame, APlayerWhoSkipsEveryPlanetWithSAlsoReachesTheCredits)
     EXPECT_NEAR(shell->credits().getPosition().y, 55.f, 1045.f / 360.f);
     EXPECT_TRUE(dynamic_cast<const EndSequence&>(theGame->level(6)).isEyeReturned());
 }
+
+namespace {
+
+// The generated pack copied and damaged in every way a packager or a disk can manage.
+class DamagedPackCopy final {
+public:
+    DamagedPackCopy() : pack_(std::filesystem::current_path())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumivor-damaged-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        root_ = pattern;
+        const std::filesystem::path assets = root_ / "assets";
+        std::filesystem::copy(pack_ / "assets", assets, std::filesystem::copy_options::recursive);
+        const auto replace = [&assets](const char* name) {
+            std::filesystem::remove(assets / name);
+            return (assets / name).string();
+        };
+        std::filesystem::create_directory(replace("tamsiel.wav"));
+        mkfifo(replace("bass.ogg").c_str(), 0600);
+        mkfifo(replace("intro.ogg").c_str(), 0600);
+        mkfifo(replace("gaia_planet.json").c_str(), 0600);
+        std::filesystem::create_symlink("/dev/zero", replace("start-over.png"));
+        std::filesystem::create_symlink("gone.wav", replace("05-gargoyle-turn.wav"));
+        std::ofstream(replace("cat_planet.json")) << "{}" << std::string(2 << 20, ' ');
+        std::ofstream(replace("metal_planet.json")) << std::string(1000, '[') << std::string(1000, ']');
+        // One frame far outside its picture among the lava planet's good ones.
+        std::ifstream lavaIn(assets / "lava_planet.json");
+        std::string lava((std::istreambuf_iterator<char>(lavaIn)), std::istreambuf_iterator<char>());
+        lavaIn.close();
+        lava.insert(lava.find('{', lava.find("\"frames\"")) + 1,
+                    R"("huge.png": {"frame": {"x": 0, "y": 0, "w": 2147483647, "h": 2147483647}},)");
+        std::ofstream(replace("lava_planet.json")) << lava;
+        std::filesystem::current_path(root_);
+    }
+    // Puts the generated pack back in the store for the tests that follow.
+    ~DamagedPackCopy()
+    {
+        std::filesystem::current_path(pack_);
+        resetAssetStoreForTests();
+        ConsoleCapture out(std::cout);
+        ConsoleCapture err(std::cerr);
+        loadAssets();
+        finishTextures();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    DamagedPackCopy(const DamagedPackCopy&) = delete;
+    DamagedPackCopy& operator=(const DamagedPackCopy&) = delete;
+
+private:
+    std::filesystem::path pack_;
+    std::filesystem::path root_;
+};
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(FullGame, ADamagedPackIsReportedFileByFileAndTheGameStillPlaysToTheCredits)
+{
+    DamagedPackCopy damaged;
+    resetAssetStoreForTests();
+    ConsoleCapture err(std::cerr);
+    openProgram(quietBuild, true);
+    playToTheCredits(true);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shell->state(), Credits);
+    EXPECT_TRUE(theGame->finished);
+    EXPECT_EQ(theGame->collectedOrbs().size(), 6u);
+    const std::string text = err.text();
+    for (const char* line : {
+             "Can't load sound: tamsiel.wav (is a directory)\n",
+             "Can't load json file: gaia_planet.json (is not a regular file)\n",
+             "Unable to load file: start-over.png (is not a regular file)\n",
+             "Can't load sound: 05-gargoyle-turn.wav (No such file or directory)\n",
+             "Can't load json file: cat_planet.json (larger than 1 MiB)\n",
+             "metal_planet.json: nested deeper than 32 levels at line 1\n",
+             "lava_planet.json: frame \"huge.png\" skipped: (0, 0, 2147483647, 2147483647) is not inside the ",
+         })
+        EXPECT_EQ(occurrences(text, line), 1u) << line << " in:\n" << text;
+    EXPECT_EQ(text.back(), '\n');
+}
+
+// The tunes are opened on the main thread: a FIFO in their place must not block it.
+TEST_F(FullGame, TunesThatAreNotRegularFilesAreReportedAndTheGameStillStarts)
+{
+    DamagedPackCopy damaged;
+    ConsoleCapture err(std::cerr);
+    open(fullBuild);
+    EXPECT_EQ(err.text(), "Can't open music: intro.ogg (is not a regular file)\n");
+    reachPlaying();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(occurrences(err.text(), "Can't open music: bass.ogg (is not a regular file)\n"), 1u) << err.text();
+    EXPECT_NE(out.text().find("Couldn't load bass.ogg"), std::string::npos);
+    for (int frame = 0; frame < 60; ++frame)
+        frameAfter(frameStep);
+    EXPECT_EQ(shell->state(), Playing);
+}
+
+} // namespace

@@ -73,6 +73,41 @@ TEST(SmootherStep, EdgesClampAndMidpoint)
     EXPECT_EQ(smootherStep(1.f, 1.f, 1.f), 0.f) << "equal edges give no NaN";
 }
 
+// Half-open on both axes, and exact where left + width or top + height leaves the int range
+// (a frame read from a damaged sheet can hold any 32-bit numbers).
+TEST(RectContains, HalfOpenAndExactForAnyRectangle)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        sf::IntRect rect;
+        int x;
+        int y;
+        bool inside;
+    } cases[] = {
+        {{10, 20, 5, 6}, 10, 20, true},
+        {{10, 20, 5, 6}, 14, 25, true},
+        {{10, 20, 5, 6}, 15, 20, false},
+        {{10, 20, 5, 6}, 10, 26, false},
+        {{10, 20, 5, 6}, 9, 20, false},
+        {{10, 20, 0, 6}, 10, 20, false},
+        {{10, 20, -5, 6}, 8, 20, false},
+        {{0, 0, most, most}, 300, 400, true},
+        {{100, 100, most, most}, 300, 400, true},
+        {{100, 100, most, most}, most, most, true},
+        {{most, most, most, most}, most, most, true},
+        {{most, 0, 1, 1}, most, 0, true},
+        {{least, least, most, most}, -2, -2, true},
+        {{least, least, most, most}, 0, 0, false},
+        {{least, 0, -1, 1}, least, 0, false},
+        {{5, 5, least, least}, 0, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rectContains(c.rect, c.x, c.y), c.inside)
+            << c.rect.left << "," << c.rect.top << "," << c.rect.width << "," << c.rect.height << " at " << c.x
+            << "," << c.y;
+}
+
 TEST(RandomUnit, StaysWithinZeroAndOne)
 {
     float lowest = 1.f;

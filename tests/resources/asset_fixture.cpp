@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +59,24 @@ void AssetFixtureDir::writeWav(const std::string& name, const std::vector<std::i
                                std::uint32_t sampleRate) const
 {
     write(name, wavBytes(samples, sampleRate));
+}
+
+void AssetFixtureDir::makeDirectory(const std::string& name) const
+{
+    std::filesystem::create_directories(root_ / "assets" / name);
+}
+
+void AssetFixtureDir::makeFifo(const std::string& name) const
+{
+    std::filesystem::create_directories(root_ / "assets");
+    if (mkfifo((root_ / "assets" / name).c_str(), 0600) != 0)
+        throw std::runtime_error("mkfifo failed for " + name);
+}
+
+void AssetFixtureDir::makeLink(const std::string& name, const std::string& target) const
+{
+    std::filesystem::create_directories(root_ / "assets");
+    std::filesystem::create_symlink(target, root_ / "assets" / name);
 }
 
 bool useGlContext()

@@ -19,6 +19,10 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     void writePng(const std::string& name, unsigned width, unsigned height) const;
     void writeWav(const std::string& name, const std::vector<std::int16_t>& samples, std::uint32_t sampleRate) const;
+    // Things that are not regular files, in place of assets/<name>.
+    void makeDirectory(const std::string& name) const;
+    void makeFifo(const std::string& name) const;
+    void makeLink(const std::string& name, const std::string& target) const;
 
 private:
     std::filesystem::path previous_;

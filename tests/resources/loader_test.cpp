@@ -22,23 +22,19 @@ const char* const allImages =
     "lumivor-bg.png start-over.png start.png team-splash.png gaia_planet.png mushroom_planet.png "
     "lava_planet.png metal_planet.png tree_planet.png space-background.png cat_planet.png credits.png";
 
-// The loader's stderr when no file at all can be read.
-const std::string missingEverything = std::string()
-    + "Unable to load file: lumivor-bg.png" + "Unable to load file: start-over.png" + "Unable to load file: start.png"
-    + "Unable to load file: team-splash.png" + "Unable to load file: gaia_planet.png"
-    + "Unable to load file: mushroom_planet.png" + "Unable to load file: lava_planet.png"
-    + "Unable to load file: metal_planet.png" + "Unable to load file: tree_planet.png"
-    + "Unable to load file: space-background.png" + "Unable to load file: cat_planet.png"
-    + "Unable to load file: credits.png"
-    + "Can't load json files\n" "Can't load json files\n" "Can't load json files\n"
-    + "Can't load json files\n" "Can't load json files\n" "Can't load json files\n"
-    + "Can't load sound: tamsiel.wav" + "Can't load sound: test.wav" + "Can't load sound: 01-mushroom.wav"
-    + "Can't load sound: 02-planetorb-soulretract.wav" + "Can't load sound: 03-orbabsorb.wav"
-    + "Can't load sound: 04-eyeball-flying.wav" + "Can't load sound: 05-gargoyle-turn.wav"
-    + "Can't load sound: 06-gargoyle-lava.wav" + "Can't load sound: 07-machine-button.wav"
-    + "Can't load sound: 08-machine-hatch.wav" + "Can't load sound: 09-machine-ambient-LOOP.wav"
-    + "Can't load sound: 10-bunny-disappear.wav" + "Can't load sound: 11-powerup.wav"
-    + "Can't load sound: 12-powerdown.wav";
+// The loader's stderr when no file at all can be read: one line per file, naming it.
+std::string missingEverything()
+{
+    const std::string missing = " (No such file or directory)\n";
+    std::string expected;
+    for (const char* name : imageFiles)
+        expected += "Unable to load file: " + std::string(name) + missing;
+    for (const char* name : spriteSheetFiles)
+        expected += "Can't load json file: " + std::string(name) + missing;
+    for (const char* name : soundFiles)
+        expected += "Can't load sound: " + std::string(name) + missing;
+    return expected;
+}
 
 std::string textureFailures()
 {
@@ -69,7 +65,7 @@ TEST_F(LoaderTest, MissingFolderStillCountsEveryEntryAndLeavesEmptyEntries)
         ConsoleCapture err(std::cerr);
         loadAssets();
         EXPECT_EQ(out.text(), "loading images\nloading spritedata\nloading sounds\n");
-        EXPECT_EQ(err.text(), missingEverything);
+        EXPECT_EQ(err.text(), missingEverything());
     }
     EXPECT_EQ(assetsLoaded.load(), 32);
     EXPECT_EQ(assetsTotal.load(), 32);
@@ -117,14 +113,13 @@ TEST_F(LoaderTest, ReadableFilesBecomeTexturesBuffersAndFrames)
         loadAssets();
         finishTextures();
         const std::string text = err.text();
-        EXPECT_EQ(text.find("start.png\n"), std::string::npos);
         EXPECT_EQ(text.find("Unable to load file: start.png"), std::string::npos) << text;
         EXPECT_EQ(text.find("Can't load sound: tamsiel.wav"), std::string::npos) << text;
         EXPECT_NE(text.find("Unable to load file: start-over.png"), std::string::npos) << text;
         // Five descriptions are missing, the one present parses.
         std::size_t jsonFailures = 0;
-        for (std::size_t at = text.find("Can't load json files\n"); at != std::string::npos;
-             at = text.find("Can't load json files\n", at + 1))
+        for (std::size_t at = text.find("Can't load json file: "); at != std::string::npos;
+             at = text.find("Can't load json file: ", at + 1))
             ++jsonFailures;
         EXPECT_EQ(jsonFailures, 5u);
     }
@@ -166,11 +161,12 @@ TEST_F(LoaderTest, BrokenFilesAreReportedAndCountedLikeMissingOnes)
     loadAssets();
     EXPECT_EQ(assetsLoaded.load(), 32);
     const std::string text = err.text();
-    for (const char* expected : {"Unable to load file: start.png", "Unable to load file: team-splash.png",
-                                 "Can't load sound: tamsiel.wav", "Can't load sound: 01-mushroom.wav",
-                                 "Can't load sound: 03-orbabsorb.wav", "Can't load sound: 04-eyeball-flying.wav"})
+    for (const char* expected :
+         {"Unable to load file: start.png (cannot be decoded)\n", "Unable to load file: team-splash.png (cannot be decoded)\n",
+          "Can't load sound: tamsiel.wav (cannot be decoded)\n", "Can't load sound: 01-mushroom.wav (cannot be decoded)\n",
+          "Can't load sound: 03-orbabsorb.wav (cannot be decoded)\n",
+          "Can't load sound: 04-eyeball-flying.wav (cannot be decoded)\n", "Can't load sound: test.wav"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
-    EXPECT_NE(text.find("Can't load sound: test.wav"), std::string::npos) << text;
     finishTextures();
     ASSERT_NE(getTexture("start.png"), nullptr);
     EXPECT_EQ(getTexture("start.png")->getSize(), sf::Vector2u(0, 0));
@@ -187,17 +183,18 @@ TEST_F(LoaderTest, BadDescriptionsPrintTheParserErrorAndLeaveAnEmptySheet)
         std::string contents;
         const char* error;
     } cases[] = {
-        {"gaia_planet.json", "", "syntax error at line 1 near: \n"},
-        {"mushroom_planet.json", "{\"frames\": {\n\"a\": {\"frame\": {\"x\": 1,}}}}", "syntax error at line 2 near: }}}}\n"},
-        {"lava_planet.json", "[1, 2,\n 3,, 4]", "syntax error at line 2 near: , 4]\n"},
+        {"gaia_planet.json", "", "gaia_planet.json: syntax error at line 1 near: \n"},
+        {"mushroom_planet.json", "{\"frames\": {\n\"a\": {\"frame\": {\"x\": 1,}}}}",
+         "mushroom_planet.json: syntax error at line 2 near: }}}}\n"},
+        {"lava_planet.json", "[1, 2,\n 3,, 4]", "lava_planet.json: syntax error at line 2 near: , 4]\n"},
         // Nesting far deeper than any description is refused instead of exhausting the stack.
-        {"metal_planet.json", std::string(200000, '[') , "syntax error at line 1 near: "},
+        {"metal_planet.json", std::string(200000, '['), "metal_planet.json: nested deeper than 32 levels at line 1\n"},
         {"tree_planet.json", [] {
              std::string deep;
              for (int i = 0; i < 200000; ++i)
                  deep += "{\"a\":";
              return deep;
-         }(), "syntax error at line 1 near: "},
+         }(), "tree_planet.json: nested deeper than 32 levels at line 1\n"},
     };
     for (const auto& c : cases)
         dir.write(c.file, c.contents);
@@ -218,7 +215,7 @@ TEST_F(LoaderTest, BadDescriptionsPrintTheParserErrorAndLeaveAnEmptySheet)
         EXPECT_EQ(getFrame(c.file, "a"), sf::IntRect()) << c.file;
         EXPECT_EQ(err.text(), std::string("json ") + c.file + " does not contain: a\n");
     }
-    EXPECT_EQ(text.find("Can't load json files"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Can't load json file"), std::string::npos) << text;
     ConsoleCapture err(std::cerr);
     EXPECT_EQ(getFrame("cat_planet.json", "ok.png"), sf::IntRect(1, 2, 3, 4));
     EXPECT_EQ(getFrame("cat_planet.json", "a"), sf::IntRect());

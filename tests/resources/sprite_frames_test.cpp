@@ -1,3 +1,4 @@
+#include "resources/asset_limits.h"
 #include "resources/sprite_frames.h"
 #include "support/sfml_printers.h"
 
@@ -5,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,10 +13,9 @@ namespace {
 
 FrameMap framesOf(const std::string& json)
 {
-    std::istringstream in(json);
     picojson::value description;
     std::string error;
-    EXPECT_TRUE(parseDescription(in, description, error)) << json << ": " << error;
+    EXPECT_TRUE(parseDescription(json, description, error)) << json << ": " << error;
     FrameMap frames;
     collectFrames(description, frames);
     return frames;
@@ -132,10 +131,9 @@ TEST(CollectFrames, FillsTheGivenMapOnTopOfWhatItHolds)
     FrameMap frames;
     frames["kept"] = sf::IntRect(9, 9, 9, 9);
     frames["a"] = sf::IntRect(0, 0, 0, 0);
-    std::istringstream in(frameWith("a", "3"));
     picojson::value description;
     std::string error;
-    ASSERT_TRUE(parseDescription(in, description, error));
+    ASSERT_TRUE(parseDescription(frameWith("a", "3"), description, error));
     collectFrames(description, frames);
     EXPECT_EQ(frames.at("a"), sf::IntRect(3, 0, 1, 1));
     EXPECT_EQ(frames.at("kept"), sf::IntRect(9, 9, 9, 9));
@@ -153,10 +151,9 @@ TEST(ParseDescription, ReportsTheParsersErrorTextInsteadOfThrowing)
         {"{\"frames\": {\"a\": 1,}", "syntax error at line 1 near: }"},
     };
     for (const auto& c : cases) {
-        std::istringstream in(c.json);
         picojson::value description;
         std::string error;
-        EXPECT_FALSE(parseDescription(in, description, error)) << c.json;
+        EXPECT_FALSE(parseDescription(c.json, description, error)) << c.json;
         EXPECT_EQ(error, c.error) << c.json;
     }
 }
@@ -164,10 +161,9 @@ TEST(ParseDescription, ReportsTheParsersErrorTextInsteadOfThrowing)
 TEST(ParseDescription, NumbersBeyondADoubleReadAsNullInsteadOfThrowing)
 {
     for (const char* json : {"[1e400]", "[-1e400]", "[123456789e999999]"}) {
-        std::istringstream in(json);
         picojson::value description;
         std::string error;
-        ASSERT_TRUE(parseDescription(in, description, error)) << json << ": " << error;
+        ASSERT_TRUE(parseDescription(json, description, error)) << json << ": " << error;
         ASSERT_TRUE(description.is<picojson::array>()) << json;
         EXPECT_TRUE(description.get<picojson::array>().at(0).is<picojson::null>()) << json;
     }
@@ -177,23 +173,96 @@ TEST(ParseDescription, NumbersBeyondADoubleReadAsNullInsteadOfThrowing)
     EXPECT_EQ(frames.count("ok"), 1u);
 }
 
-TEST(ParseDescription, ObjectsCountTowardsTheNestingLimit)
+TEST(ParseDescription, ObjectsAndArraysBothCountTowardsTheNestingLimit)
 {
-    std::string nested;
-    for (int i = 0; i < 100; ++i)
-        nested += "{\"a\":";
-    nested += "1" + std::string(100, '}');
-    std::istringstream fits(nested);
+    const auto nestedObjects = [](int depth) {
+        std::string nested;
+        for (int i = 0; i < depth; ++i)
+            nested += "{\"a\":";
+        return nested + "1" + std::string(static_cast<std::size_t>(depth), '}');
+    };
     picojson::value description;
     std::string error;
-    EXPECT_TRUE(parseDescription(fits, description, error)) << error;
+    EXPECT_TRUE(parseDescription(nestedObjects(maxSheetNesting), description, error)) << error;
 
-    std::istringstream tooDeep("{\"a\":" + nested + "}");
-    EXPECT_FALSE(parseDescription(tooDeep, description, error));
-    EXPECT_EQ(error.rfind("syntax error at line 1 near: ", 0), 0u) << error;
+    const struct {
+        std::string json;
+        std::string error;
+    } cases[] = {
+        {nestedObjects(maxSheetNesting + 1), "nested deeper than 32 levels at line 1"},
+        {std::string(maxSheetNesting + 1, '[') + std::string(maxSheetNesting + 1, ']'),
+         "nested deeper than 32 levels at line 1"},
+        {"{\"a\":\n[" + std::string(200000, '['), "nested deeper than 32 levels at line 2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(parseDescription(c.json, description, error)) << c.json.substr(0, 40);
+        EXPECT_EQ(error, c.error);
+    }
+}
 
-    std::istringstream deepArrays(std::string(101, '[') + std::string(101, ']'));
-    EXPECT_FALSE(parseDescription(deepArrays, description, error));
+// A one-line file of megabytes must not become a console line of megabytes.
+TEST(ParseDescription, QuotesAtMostSixtyCharactersOfTheLineAndNoControlCharacters)
+{
+    picojson::value description;
+    std::string error;
+    EXPECT_FALSE(parseDescription("{\"frames\": x" + std::string(5000000, 'y') + "\n}", description, error));
+    EXPECT_EQ(error, "syntax error at line 1 near: x" + std::string(59, 'y') + "...");
+    EXPECT_FALSE(parseDescription("[1,\n 2,, \x1b[31mred\t\r]", description, error));
+    EXPECT_EQ(error, "syntax error at line 2 near: , ?[31mred??]");
+}
+
+TEST(Excerpt, KeepsShortTextAndCutsLongText)
+{
+    EXPECT_EQ(excerpt("gaia-eye1-open.png"), "gaia-eye1-open.png");
+    EXPECT_EQ(excerpt(std::string(60, 'a')), std::string(60, 'a'));
+    EXPECT_EQ(excerpt(std::string(61, 'a')), std::string(60, 'a') + "...");
+    EXPECT_EQ(excerpt("two\nlines"), "two?lines");
+}
+
+TEST(CollectFrames, TellsWhichEntriesItSkipsAndWhy)
+{
+    picojson::value description;
+    std::string error;
+    ASSERT_TRUE(parseDescription(R"({"frames": {"number": 7, "no-frame": {"rect": {}},
+        "bad-x": {"frame": {"x": "1", "y": 2, "w": 3, "h": 4}},
+        "good": {"frame": {"x": 1, "y": 2, "w": 3, "h": 4}}}})", description, error));
+    std::vector<std::string> told;
+    FrameMap frames;
+    collectFrames(description, frames,
+                  [&told](const std::string& name, const std::string& why) { told.push_back(name + ": " + why); });
+    EXPECT_EQ(told, (std::vector<std::string>{"bad-x: needs x, y, w and h as numbers within 32 bits",
+                                              "no-frame: has no \"frame\" object", "number: is not an object"}));
+    EXPECT_EQ(frames.size(), 1u);
+}
+
+TEST(KeepFramesInside, DropsEmptyNegativeAndOutsideFramesAndKeepsTheEdges)
+{
+    const struct {
+        sf::IntRect rect;
+        const char* why; // empty: kept
+    } cases[] = {
+        {{0, 0, 100, 50}, ""},
+        {{99, 49, 1, 1}, ""},
+        {{0, 0, 0, 10}, "(0, 0, 0, 10) is empty or negative"},
+        {{5, 5, -3, 4}, "(5, 5, -3, 4) is empty or negative"},
+        {{-1, 0, 10, 10}, "(-1, 0, 10, 10) is not inside the 100x50 picture"},
+        {{0, -5, 10, 10}, "(0, -5, 10, 10) is not inside the 100x50 picture"},
+        {{91, 0, 10, 10}, "(91, 0, 10, 10) is not inside the 100x50 picture"},
+        {{0, 41, 10, 10}, "(0, 41, 10, 10) is not inside the 100x50 picture"},
+        // Corners beyond the 32-bit range must not wrap around into the picture.
+        {{2147483647, 0, 2147483647, 10}, "(2147483647, 0, 2147483647, 10) is not inside the 100x50 picture"},
+        {{10, 10, 2147483647, 2147483647}, "(10, 10, 2147483647, 2147483647) is not inside the 100x50 picture"},
+    };
+    for (const auto& c : cases) {
+        FrameMap frames{{"f", c.rect}, {"other", sf::IntRect(1, 1, 2, 2)}};
+        std::string told;
+        keepFramesInside(frames, {100, 50}, [&told](const std::string& name, const std::string& why) {
+            told += name + ": " + why + "\n";
+        });
+        EXPECT_EQ(frames.count("f"), *c.why ? 0u : 1u) << ::testing::PrintToString(c.rect);
+        EXPECT_EQ(told, *c.why ? std::string("f: ") + c.why + "\n" : std::string()) << ::testing::PrintToString(c.rect);
+        EXPECT_EQ(frames.count("other"), 1u);
+    }
 }
 
 } // namespace
