@@ -53,6 +53,8 @@ FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loade
     renderWindow.setVerticalSyncEnabled(request.verticalSync);
     setWindowIcon(renderWindow);
     fitPicture(renderWindow.getSize());
+    // Without the system's cursors the window keeps whatever pointer it has.
+    cursorsLoaded = arrowCursor.loadFromSystem(sf::Cursor::Arrow) && handCursor.loadFromSystem(sf::Cursor::Hand);
     // The version of the library this build really runs on.
     std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n" << std::flush;
 
@@ -126,19 +128,30 @@ void FrontEnd::handleEvent(const sf::Event& windowEvent)
     // The one place window pixels become picture pixels: nothing below sees the window's.
     const sf::Event event = letterboxView.toPicture(windowEvent);
     rememberPointer(event);
-    if (event.type == sf::Event::Closed
-        || (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+    // Read on every screen, so a key or a stick held across screens is still known.
+    const InputTranslator::Intents intents = inputTranslator.translate(event);
+    bool quit = event.type == sf::Event::Closed
+                || (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape);
+    bool start = false;
+    for (const PlayerIntent& intent : intents) {
+        quit = quit || intent.kind == IntentKind::Quit;
+        start = start || intent.kind == IntentKind::Activate || intent.kind == IntentKind::Skip;
+    }
+    if (quit) {
         renderWindow.close();
         return;
     }
     if (frontEndState == Title) {
-        if (event.type == sf::Event::MouseButtonPressed
-            && startButtonRect.contains(event.mouseButton.x, event.mouseButton.y))
+        if (start
+            || (event.type == sf::Event::MouseButtonPressed
+                && startButtonRect.contains(event.mouseButton.x, event.mouseButton.y)))
             startClick();
         return;
     }
     if (frontEndState == Playing && theGame) {
         theGame->handleEvent(event);
+        for (const PlayerIntent& intent : intents)
+            theGame->handleIntent(intent);
     }
 }
 
@@ -157,7 +170,29 @@ void FrontEnd::runFrame()
     case Playing: workPlaying(); break;
     case Credits: workCredits(); break;
     }
+    showCursorForPointer();
     renderWindow.display();
+}
+
+CursorKind FrontEnd::cursorKindAt(sf::Vector2i picturePoint) const
+{
+    if (frontEndState == Title && startButtonRect.contains(picturePoint))
+        return CursorKind::Hand;
+    if (frontEndState == Playing && theGame && theGame->clickableAt(picturePoint))
+        return CursorKind::Hand;
+    return CursorKind::Arrow;
+}
+
+// Asked every frame, since the planet drifts under a still pointer; the window is told only of changes.
+void FrontEnd::showCursorForPointer()
+{
+    const CursorKind wanted = cursorKindAt(lastPointer);
+    if (wanted == cursorShown)
+        return;
+    cursorShown = wanted;
+    ++cursorChangeCount;
+    if (cursorsLoaded && renderWindow.isOpen())
+        renderWindow.setMouseCursor(wanted == CursorKind::Hand ? handCursor : arrowCursor);
 }
 
 void FrontEnd::startIntroWhenDue()

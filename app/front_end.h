@@ -4,6 +4,7 @@
 // and the routing of window events. runProgram is the whole program; the pieces
 // (handleEvent, runFrame, pollEvents) are separate so a test can drive frames itself.
 
+#include "app/input_translator.h"
 #include "app/letterbox_view.h"
 #include "common/build_flavour.h"
 #include "common/game_clock.h"
@@ -15,6 +16,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/ContextSettings.hpp>
+#include <SFML/Window/Cursor.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <chrono>
@@ -32,6 +34,8 @@ enum FrontEndState : int {
     Credits = 5,
 };
 
+// The pointer shapes the window shows: the hand wherever a click would act on something.
+enum class CursorKind : int { Arrow, Hand };
 // What the shell asks of the window: the GL context (antialiasing from the flavour), the
 // frame limit and vertical sync. The platform may grant less; this is the request.
 struct WindowRequest {
@@ -59,8 +63,9 @@ public:
     // Routes every pending window event through handleEvent.
     void pollEvents();
     // One event: a resize refits the picture; every mouse position is mapped into the
-    // picture before anything sees it; Close and Escape end the program, the start click
-    // starts the game, and while playing everything else goes to the game.
+    // picture before anything sees it; Close, Escape and the pad's Back end the program; the
+    // start click, Enter, Space or the pad's A or Start start the game; while playing
+    // everything else goes to the game, with the intents the keys and pads mean.
     void handleEvent(const sf::Event& windowEvent);
     // One frame without polling: intro tune, clear, the current screen's work, display.
     void runFrame();
@@ -82,12 +87,19 @@ public:
     // What the window was opened with.
     [[nodiscard]] const WindowRequest& windowRequest() const { return request; }
     [[nodiscard]] const LetterboxView& letterbox() const { return letterboxView; }
+    // The cursor for a picture point now: the hand over the title's start button and over
+    // whatever the game would act on if clicked there.
+    [[nodiscard]] CursorKind cursorKindAt(sf::Vector2i picturePoint) const;
+    // The cursor the window was last told to show, and how many times it was told.
+    [[nodiscard]] CursorKind shownCursor() const { return cursorShown; }
+    [[nodiscard]] int cursorChanges() const { return cursorChangeCount; }
     // The last pointer position the window reported, in picture pixels.
     [[nodiscard]] sf::Vector2i pointer() const { return lastPointer; }
 
 private:
     void fitPicture(sf::Vector2u windowSize);
     void rememberPointer(const sf::Event& event);
+    void showCursorForPointer();
     void startIntroWhenDue();
     void fadeIntro();
     void workLoading();
@@ -111,6 +123,9 @@ private:
 
     // Constructed in this order, destroyed in reverse: the loader thread is stopped
     // after every screen object is gone and before the window closes.
+    // Made before the window and gone after it: a window must not keep a destroyed cursor.
+    sf::Cursor arrowCursor;
+    sf::Cursor handCursor;
     sf::RenderWindow renderWindow;
     std::thread loaderThread;
     std::future<void> loaderEnded;
@@ -131,6 +146,10 @@ private:
     GameClock fadeClock;
     sf::Sprite creditsSprite;
     GameClock creditsClock;
+    InputTranslator inputTranslator;
+    bool cursorsLoaded = false;
+    CursorKind cursorShown = CursorKind::Arrow;
+    int cursorChangeCount = 0;
 };
 
 // Once the window has closed: stops the loader, or ends the process at once (status 0)

@@ -55,6 +55,8 @@ void Game::draw(sf::RenderWindow& window)
         eye.sprite.setPosition(eye.x, eye.y);
         window.draw(eye.sprite);
     }
+    drawFocusRing(window);
+    drawKeyPointer(window);
 }
 
 void Game::drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,

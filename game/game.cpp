@@ -30,6 +30,7 @@ Game::Game(const BuildFlavour& flavour)
     LOG(Info, logger.get()) << "Started Logger";
     buildRoster();
     setUpMotion();
+    shapeKeyboardAids();
 }
 
 Game::Game(const BuildFlavour& flavour, std::vector<std::unique_ptr<Level>> planets,
@@ -43,6 +44,7 @@ Game::Game(const BuildFlavour& flavour, std::vector<std::unique_ptr<Level>> plan
     levels.push_back(std::move(endSequence));
     current = 0;
     setUpMotion();
+    shapeKeyboardAids();
 }
 
 Game::~Game() = default;

@@ -2,11 +2,15 @@
 
 #include "common/build_flavour.h"
 #include "common/game_clock.h"
+#include "game/hotspot_focus.h"
 #include "game/layered_music.h"
 #include "game/motion.h"
+#include "game/player_intent.h"
 #include "levels/cut_scene.h"
 
 #include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -17,6 +21,9 @@
 
 class Level;
 class EndSequence;
+
+// The only planet driven by the pointer rather than clicks.
+inline constexpr int catPlanetIndex = 3;
 namespace cpplog {
 class OstreamLogger;
 }
@@ -72,6 +79,22 @@ public:
     // Where a window point lands on the current planet, in its own pixels.
     [[nodiscard]] sf::Vector2i planetPixelAt(sf::Vector2i windowPoint) const;
 
+    // A key or pad intent: focus moves and clicks on the focused thing go through the
+    // same click path as the mouse; skips and steering as their names say.
+    void handleIntent(const PlayerIntent& intent);
+    // What a click could act on now: the planet's spots while it plays, the cut scene's while it talks.
+    [[nodiscard]] HotspotList clickableNow() const;
+    // Whether a click at this picture point would act on something (the hover cursor asks).
+    [[nodiscard]] bool clickableAt(sf::Vector2i picturePoint) const;
+    [[nodiscard]] const HotspotFocus& focus() const { return hotspotFocus; }
+    // A key or pad was used since the mouse last moved: the focus ring shows.
+    [[nodiscard]] bool keysInUse() const { return keyboardInUse; }
+    // The focus ring as last drawn (radius 0 when none was).
+    [[nodiscard]] const sf::CircleShape& focusRing() const { return focusRingShape; }
+    // Keys or a pad drive the pointer (the cat planet), drawn where it is until the mouse moves.
+    [[nodiscard]] bool pointerDrivenByKeys() const { return keyPointerActive; }
+    [[nodiscard]] const sf::ConvexShape& keyPointerShape() const { return keyPointerArrow; }
+
     bool finished = false;
 
 private:
@@ -91,6 +114,15 @@ private:
     [[nodiscard]] sf::Vector2f socketOnScreen() const;
     void advanceMotion(float seconds);
     void snapshot(Level& scene, sf::RenderTexture& texture);
+    void shapeKeyboardAids();
+    void forgetFocusOfOtherLevels();
+    void followFocus(float seconds);
+    void clickFocused();
+    void drawFocusRing(sf::RenderTarget& target);
+    void takePointerForKeys();
+    void nudgePointer(Direction direction);
+    void steerPointer(float seconds);
+    void drawKeyPointer(sf::RenderTarget& target);
 
     void drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,
                     float angle) const;
@@ -123,6 +155,16 @@ private:
     // The last known pointer, fed to the cat planet every frame of its play.
     sf::Vector2i pointer{-1, -1};
     sf::Sprite background;
+    HotspotFocus hotspotFocus;
+    int focusLevel = -1;
+    bool keyboardInUse = false;
+    sf::CircleShape focusRingShape;
+    sf::CircleShape focusRingShadow;
+    // The pointer as keys and pads move it, in picture pixels; whole pixels go to `pointer`.
+    bool keyPointerActive = false;
+    sf::Vector2f keyPointer;
+    sf::Vector2f steering;
+    sf::ConvexShape keyPointerArrow;
 };
 
 // The one game of the program, set by startGame; owned elsewhere and released at exit.

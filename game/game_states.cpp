@@ -8,8 +8,6 @@
 
 namespace {
 
-// The only planet driven by the pointer rather than clicks.
-constexpr int catPlanetIndex = 3;
 constexpr float playGraceSeconds = 2.f;
 constexpr float orbFlightSeconds = 1.f;
 constexpr float transitionSeconds = 2.f;
@@ -61,8 +59,12 @@ void Game::update(sf::RenderWindow& /*window*/, float seconds)
 
 void Game::handleEvent(const sf::Event& event)
 {
-    if (event.type == sf::Event::MouseMoved)
+    if (event.type == sf::Event::MouseMoved) {
         pointer = {event.mouseMove.x, event.mouseMove.y};
+        // The mouse is back: the focus ring and the keys' pointer give way to it.
+        keyboardInUse = false;
+        keyPointerActive = false;
+    }
     if (state == StatePlay) {
         if (event.type == sf::Event::MouseButtonReleased) {
             const sf::Vector2i local = planetPixelAt({event.mouseButton.x, event.mouseButton.y});
@@ -73,7 +75,7 @@ void Game::handleEvent(const sf::Event& event)
         }
     } else if (state == StateCutscene) {
         if (event.type == sf::Event::MouseButtonReleased)
-            cutScene.nextBubble();
+            cutScene.onClick(event.mouseButton.x, event.mouseButton.y);
     }
 }
 
@@ -106,11 +108,13 @@ void Game::stepPlay(float seconds)
 {
     Level& scene = *levels[static_cast<std::size_t>(current)];
     if (current == catPlanetIndex) {
+        steerPointer(seconds);
         const sf::Vector2i local = planetPixelAt(pointer);
         scene.onMouseMove(local.x, local.y);
     }
     scene.update(seconds);
     advanceMotion(seconds);
+    followFocus(seconds);
     if (levelClock.getElapsedTime().asSeconds() > playGraceSeconds && (skipRequested || scene.isComplete())) {
         skipRequested = false;
         completeLevel();

@@ -125,3 +125,17 @@ void CutScene::drawBubble(sf::RenderTarget& window)
     window.draw(bubble.background);
     window.draw(bubble.text);
 }
+
+HotspotList CutScene::hotspots() const
+{
+    HotspotList spots;
+    if (!bubblesDone)
+        spots.addAnywhere(0);
+    return spots;
+}
+
+void CutScene::onClick(int x, int y)
+{
+    if (hotspots().at({x, y}) != nullptr)
+        nextBubble();
+}

@@ -32,9 +32,12 @@ public:
     void draw(sf::RenderTarget& /*target*/) override {}
     void update(float seconds) override;
     [[nodiscard]] bool isComplete() override;
-    void onClick(int /*x*/, int /*y*/) override {}
+    // A click anywhere dismisses the bubble on show.
+    void onClick(int x, int y) override;
     void takeOrb() override {}
     [[nodiscard]] sf::Sprite getOrbSprite() override { return sf::Sprite(); }
+    // Anywhere, until every bubble is dismissed.
+    [[nodiscard]] HotspotList hotspots() const override;
 
     // Dismisses the bubble on show; after the fifth the scene is done.
     void nextBubble();

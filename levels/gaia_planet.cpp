@@ -137,17 +137,27 @@ bool Level1::isComplete()
     return true;
 }
 
-void Level1::onClick(int x, int y)
+HotspotList Level1::hotspots() const
 {
     // Overlapping eyes: an open one lets the click through to the next.
-    for (GaiaEye& eye : eyes) {
-        if (eye.opened || !rectContains(eye.hitRect, x, y))
-            continue;
-        eye.opened = true;
-        eye.animation.restart();
-        playSound(eyeOpenSound, eyeOpenVolume);
-        return;
+    HotspotList spots;
+    for (std::size_t i = 0; i < eyes.size(); ++i) {
+        if (!eyes[i].opened)
+            spots.add(static_cast<int>(i), eyes[i].hitRect);
     }
+    return spots;
+}
+
+void Level1::onClick(int x, int y)
+{
+    const HotspotList spots = hotspots();
+    const Hotspot* hit = spots.at({x, y});
+    if (hit == nullptr)
+        return;
+    GaiaEye& eye = eyes[static_cast<std::size_t>(hit->id)];
+    eye.opened = true;
+    eye.animation.restart();
+    playSound(eyeOpenSound, eyeOpenVolume);
 }
 
 void Level1::takeOrb()

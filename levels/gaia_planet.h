@@ -29,6 +29,8 @@ public:
     void onClick(int x, int y) override;
     void takeOrb() override;
     [[nodiscard]] sf::Sprite getOrbSprite() override;
+    // The closed eyes, in the order a click tries them; ids are eye indices.
+    [[nodiscard]] HotspotList hotspots() const override;
 
     [[nodiscard]] const std::vector<GaiaEye>& getEyes() const { return eyes; }
 

@@ -171,16 +171,23 @@ void Level3::update(float seconds)
     }
 }
 
+HotspotList Level3::hotspots() const
+{
+    HotspotList spots;
+    if (complete || allCorrect)
+        return spots;
+    for (int i = 0; i < gargoyleCount; ++i)
+        spots.add(i, gargoyles[i].hitRect);
+    return spots;
+}
+
 void Level3::onClick(int x, int y)
 {
-    if (complete || allCorrect)
+    const HotspotList spots = hotspots();
+    if (spots.empty())
         return;
-    for (int i = 0; i < gargoyleCount; ++i) {
-        if (rectContains(gargoyles[i].hitRect, x, y)) {
-            turn(i);
-            break;
-        }
-    }
+    if (const Hotspot* hit = spots.at({x, y}))
+        turn(hit->id);
     if (correctCount >= 4)
         allCorrect = true;
 }

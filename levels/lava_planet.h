@@ -32,6 +32,8 @@ public:
     // The orb is never drawn here, so there is nothing to hide.
     void takeOrb() override {}
     [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    // Every gargoyle until all four look the right way; ids are gargoyle indices.
+    [[nodiscard]] HotspotList hotspots() const override;
 
     // Read-only views for the tests and tools.
     [[nodiscard]] const Gargoyle& getGargoyle(int index) const { return gargoyles[index]; }

@@ -86,16 +86,13 @@ void setUpSwitch(MetalSwitch& s, const sf::Texture* texture, const SwitchLayout&
         place(s.symbolSprites[i], texture, layout.symbolFrames[i], layout.displayX, layout.displayY);
 }
 
-// A ready switch under the point advances its display; true when it was pressed.
-bool press(MetalSwitch& s, int x, int y)
+// Advances the switch's display and holds it down for a moment.
+void press(MetalSwitch& s)
 {
-    if (!s.ready || !rectContains(s.hitRect, x, y))
-        return false;
     s.symbol = (s.symbol + 1) % 3;
     s.ready = false;
     s.releaseClock.restart();
     playSound(buttonSound, 100);
-    return true;
 }
 
 void release(MetalSwitch& s)
@@ -174,13 +171,29 @@ void Level4::update(float /*seconds*/)
     release(rightSwitch);
 }
 
+HotspotList Level4::hotspots() const
+{
+    HotspotList spots;
+    if (hatchOpen || complete)
+        return spots;
+    if (leftSwitch.ready)
+        spots.add(0, leftSwitch.hitRect);
+    if (rightSwitch.ready)
+        spots.add(1, rightSwitch.hitRect);
+    return spots;
+}
+
 void Level4::onClick(int x, int y)
 {
-    if (hatchOpen || complete)
-        return;
-    const bool leftPressed = press(leftSwitch, x, y);
-    const bool rightPressed = press(rightSwitch, x, y);
-    if (!leftPressed && !rightPressed)
+    // Where the switches overlap one click presses both.
+    bool pressed = false;
+    for (const Hotspot& spot : hotspots()) {
+        if (!spot.contains({x, y}))
+            continue;
+        press(switchWithId(spot.id));
+        pressed = true;
+    }
+    if (!pressed)
         return;
     if (leftSwitch.symbol == leftSwitch.targetSymbol && rightSwitch.symbol == rightSwitch.targetSymbol) {
         hatchOpen = true;

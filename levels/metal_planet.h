@@ -31,6 +31,8 @@ public:
     void onMouseMove(int /*x*/, int /*y*/) override {}
     void takeOrb() override;
     [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    // The switches ready to be pressed while the hatch is shut; ids: 0 left, 1 right.
+    [[nodiscard]] HotspotList hotspots() const override;
 
     // Read-only views for tests and tools.
     [[nodiscard]] const MetalSwitch& getLeftSwitch() const { return leftSwitch; }
@@ -41,6 +43,8 @@ public:
     [[nodiscard]] const sf::Sound& hum() const { return ambientSound; }
 
 private:
+    [[nodiscard]] MetalSwitch& switchWithId(int id) { return id == 0 ? leftSwitch : rightSwitch; }
+
     sf::Sprite planetSprite;
     sf::Sprite orbSprite;
     bool orbTaken = false;

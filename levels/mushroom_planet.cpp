@@ -158,18 +158,29 @@ void Level2::update(float seconds)
     }
 }
 
-void Level2::onClick(int x, int y)
+HotspotList Level2::hotspots() const
 {
+    static_assert(static_cast<std::size_t>(clickableCount) <= HotspotList::capacity);
+    HotspotList spots;
     if (mushrooms.size() < 2)
-        return;
+        return spots;
     const std::size_t last = std::min<std::size_t>(mushrooms.size() - 1, clickableCount);
     for (std::size_t i = 1; i <= last; ++i) {
-        Mushroom& m = mushrooms[i];
-        if (!rectContains(m.hitRect, x, y) || m.popping || m.popped)
-            continue;
-        m.popping = true;
-        m.animation.restart();
-        playSound(popSound, 100);
-        return;
+        const Mushroom& m = mushrooms[i];
+        if (!m.popping && !m.popped)
+            spots.add(static_cast<int>(i), m.hitRect);
     }
+    return spots;
+}
+
+void Level2::onClick(int x, int y)
+{
+    const HotspotList spots = hotspots();
+    const Hotspot* hit = spots.at({x, y});
+    if (hit == nullptr)
+        return;
+    Mushroom& m = mushrooms[static_cast<std::size_t>(hit->id)];
+    m.popping = true;
+    m.animation.restart();
+    playSound(popSound, 100);
 }

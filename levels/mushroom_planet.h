@@ -31,6 +31,8 @@ public:
     void onMouseMove(int /*x*/, int /*y*/) override {}
     void takeOrb() override { orbTaken = true; }
     [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    // The small mushrooms still standing; ids are mushroom indices (the top one is never listed).
+    [[nodiscard]] HotspotList hotspots() const override;
 
     // Read-only views for tests and tools.
     [[nodiscard]] std::size_t mushroomCount() const { return mushrooms.size(); }

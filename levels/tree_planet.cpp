@@ -130,14 +130,24 @@ void Level5::update(float seconds)
     }
 }
 
+HotspotList Level5::hotspots() const
+{
+    static_assert(static_cast<std::size_t>(fruitCount) <= HotspotList::capacity);
+    HotspotList spots;
+    if (growing || complete)
+        return spots;
+    for (std::size_t i = 0; i < fruits.size(); ++i)
+        spots.add(static_cast<int>(i), fruits[i].hitRect);
+    return spots;
+}
+
 void Level5::onClick(int x, int y)
 {
-    if (growing || complete)
-        return;
     // Every fruit under the point is handled, even once the growth has started part-way.
-    for (Fruit& fruit : fruits) {
-        if (!rectContains(fruit.hitRect, x, y))
+    for (const Hotspot& spot : hotspots()) {
+        if (!spot.contains({x, y}))
             continue;
+        Fruit& fruit = fruits[static_cast<std::size_t>(spot.id)];
         fruit.green = !fruit.green;
         for (const int link : fruit.links)
             fruits[static_cast<std::size_t>(link)].green = !fruits[static_cast<std::size_t>(link)].green;

@@ -29,6 +29,8 @@ public:
     void onMouseMove(int /*x*/, int /*y*/) override {}
     void takeOrb() override { orbTaken = true; }
     [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    // Every fruit until the tree starts growing; ids are fruit indices.
+    [[nodiscard]] HotspotList hotspots() const override;
 
     // Read-only views for the tests and tools.
     [[nodiscard]] const std::vector<Fruit>& getFruits() const { return fruits; }

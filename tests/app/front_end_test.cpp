@@ -191,14 +191,30 @@ TEST_F(ShellTitle, OnlyAPressInsideTheButtonStarts)
     reachTitle();
     const sf::Event ignored[] = {
         mousePress(531, 470), mousePress(400, 497), mousePress(268, 470), mousePress(400, 444),
-        mousePress(531, 497), mouseRelease(400, 470), mouseMove(400, 470), keyPress(sf::Keyboard::Enter),
-        keyPress(sf::Keyboard::S),
+        mousePress(531, 497), mouseRelease(400, 470), mouseMove(400, 470), keyPress(sf::Keyboard::S),
+        keyPress(sf::Keyboard::Tab), keyPress(sf::Keyboard::Right),
     };
     for (const sf::Event& event : ignored) {
         send(event);
         EXPECT_EQ(shell->state(), Title) << "event type " << event.type;
     }
     EXPECT_EQ(shell->startClickSound().getStatus(), sf::Sound::Stopped);
+}
+
+TEST_F(ShellTitle, EnterSpaceOrThePadsAOrStartStartAsTheButtonDoes)
+{
+    sf::Event padA{};
+    padA.type = sf::Event::JoystickButtonPressed;
+    padA.joystickButton = {2, 0};
+    sf::Event padStart = padA;
+    padStart.joystickButton.button = 7;
+    for (const sf::Event& event : {keyPress(sf::Keyboard::Enter), keyPress(sf::Keyboard::Space), padA, padStart}) {
+        shell.reset();
+        reachTitle();
+        send(event);
+        EXPECT_EQ(shell->state(), Playing) << "event type " << event.type;
+        EXPECT_EQ(shell->startClickSound().getStatus(), sf::Sound::Playing);
+    }
 }
 
 TEST_F(ShellTitle, PressAtEitherCornerOrWithAnyButtonStarts)
@@ -346,8 +362,11 @@ TEST_F(ShellPlaying, IntroStartsAfterThreeSecondsOfSplashFadesOnTheClickAndRetur
     EXPECT_LT(intro.getPlayingOffset(), sf::seconds(1.f));
 }
 
-TEST_F(ShellClosing, EscapeAndCloseEndTheProgramFromEveryScreen)
+TEST_F(ShellClosing, EscapeCloseAndThePadsBackEndTheProgramFromEveryScreen)
 {
+    sf::Event padBack{};
+    padBack.type = sf::Event::JoystickButtonPressed;
+    padBack.joystickButton = {4, 6};
     using Reach = void (ShellTest::*)();
     const struct {
         const char* screen;
@@ -359,7 +378,7 @@ TEST_F(ShellClosing, EscapeAndCloseEndTheProgramFromEveryScreen)
         {"playing", &ShellTest::reachPlaying},
         {"credits", &ShellTest::reachCredits},
     };
-    for (const sf::Event& ending : {keyPress(sf::Keyboard::Escape), closed()}) {
+    for (const sf::Event& ending : {keyPress(sf::Keyboard::Escape), closed(), padBack}) {
         for (const auto& s : screens) {
             shell.reset();
             assetsLoaded.store(0);

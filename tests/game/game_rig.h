@@ -34,8 +34,10 @@ public:
     void onMouseMove(int x, int y) override { pointer.push_back({x, y}); }
     void takeOrb() override { ++orbsTaken; }
     [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    [[nodiscard]] HotspotList hotspots() const override { return spots; }
 
     bool complete = false;
+    HotspotList spots;
     // Draws its orb on the planet until the game takes it, like a real planet does.
     bool drawsOrb = false;
     int loads = 0;

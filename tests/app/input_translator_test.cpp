@@ -1,0 +1,169 @@
+#include "app/input_translator.h"
+
+#include "support/sfml_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+sf::Event key(sf::Keyboard::Key code, bool pressed = true, bool shift = false)
+{
+    sf::Event event{};
+    event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
+    event.key.code = code;
+    event.key.shift = shift;
+    return event;
+}
+
+sf::Event padButton(unsigned pad, unsigned button)
+{
+    sf::Event event{};
+    event.type = sf::Event::JoystickButtonPressed;
+    event.joystickButton.joystickId = pad;
+    event.joystickButton.button = button;
+    return event;
+}
+
+sf::Event padAxis(unsigned pad, sf::Joystick::Axis axis, float position)
+{
+    sf::Event event{};
+    event.type = sf::Event::JoystickMoved;
+    event.joystickMove.joystickId = pad;
+    event.joystickMove.axis = axis;
+    event.joystickMove.position = position;
+    return event;
+}
+
+sf::Event padPlugged(unsigned pad, bool connected)
+{
+    sf::Event event{};
+    event.type = connected ? sf::Event::JoystickConnected : sf::Event::JoystickDisconnected;
+    event.joystickConnect.joystickId = pad;
+    return event;
+}
+
+// The intents as short words, so a failure reads like the sequence it is.
+std::string describe(const InputTranslator::Intents& intents)
+{
+    static const char* directions[] = {"left", "right", "up", "down"};
+    std::string text;
+    for (const PlayerIntent& intent : intents) {
+        if (!text.empty())
+            text += " ";
+        switch (intent.kind) {
+        case IntentKind::Next: text += "next"; break;
+        case IntentKind::Previous: text += "previous"; break;
+        case IntentKind::Activate: text += "activate"; break;
+        case IntentKind::Skip: text += "skip"; break;
+        case IntentKind::Quit: text += "quit"; break;
+        case IntentKind::Move:
+            text += std::string(intent.repeat ? "again-" : "move-") + directions[static_cast<int>(intent.direction)];
+            break;
+        case IntentKind::Steer:
+            text += "steer(" + std::to_string(static_cast<int>(intent.steering.x * 100.f)) + ","
+                    + std::to_string(static_cast<int>(intent.steering.y * 100.f)) + ")";
+            break;
+        }
+    }
+    return text;
+}
+
+struct Step {
+    sf::Event event;
+    const char* intents;
+};
+
+struct Sequence {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+class Translation : public ::testing::TestWithParam<Sequence> {};
+
+TEST_P(Translation, EventsInOrderMeanTheseIntents)
+{
+    InputTranslator translator;
+    int index = 0;
+    for (const Step& step : GetParam().steps) {
+        EXPECT_EQ(describe(translator.translate(step.event)), step.intents) << "step " << index;
+        ++index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, Translation,
+    ::testing::Values(
+        Sequence{"TabShiftTabEnterSpaceAndOtherKeys",
+                 {{key(sf::Keyboard::Tab), "next"},
+                  {key(sf::Keyboard::Tab, true, true), "previous"},
+                  {key(sf::Keyboard::Return), "activate"},
+                  {key(sf::Keyboard::Space), "activate"},
+                  {key(sf::Keyboard::S), ""},
+                  {key(sf::Keyboard::Escape), ""},
+                  {key(sf::Keyboard::Return, false), ""}}},
+        // A press and its release may arrive in one batch: the step still counts.
+        Sequence{"ArrowPressRepeatAndRelease",
+                 {{key(sf::Keyboard::Right), "move-right steer(100,0)"},
+                  {key(sf::Keyboard::Right), "again-right"},
+                  {key(sf::Keyboard::Up), "move-up steer(100,-100)"},
+                  {key(sf::Keyboard::Right, false), "steer(0,-100)"},
+                  {key(sf::Keyboard::Up, false), "steer(0,0)"},
+                  {key(sf::Keyboard::Down), "move-down steer(0,100)"},
+                  {key(sf::Keyboard::Down, false), "steer(0,0)"}}},
+        Sequence{"OppositeArrowsCancelAndLosingFocusLetsGo",
+                 {{key(sf::Keyboard::Left), "move-left steer(-100,0)"},
+                  {key(sf::Keyboard::Right), "move-right steer(0,0)"},
+                  {key(sf::Keyboard::Left, false), "steer(100,0)"},
+                  {sf::Event{sf::Event::LostFocus, {}}, "steer(0,0)"},
+                  {key(sf::Keyboard::Right), "move-right steer(100,0)"}}}),
+    [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Gamepad, Translation,
+    ::testing::Values(
+        Sequence{"ButtonsAShouldersStartAndBack",
+                 {{padButton(0, InputTranslator::buttonA), "activate"},
+                  {padButton(0, InputTranslator::buttonLeftShoulder), "previous"},
+                  {padButton(0, InputTranslator::buttonRightShoulder), "next"},
+                  {padButton(0, InputTranslator::buttonStart), "skip"},
+                  {padButton(0, InputTranslator::buttonBack), "quit"},
+                  {padButton(0, 1), ""},
+                  {padButton(0, 3), ""}}},
+        // One step per push past 60, again only after coming back under 35; the dead zone is 25.
+        Sequence{"StickStepsWithHysteresisAndSteersPastTheDeadZone",
+                 {{padAxis(0, sf::Joystick::X, 20.f), ""},
+                  {padAxis(0, sf::Joystick::X, 62.5f), "move-right steer(50,0)"},
+                  {padAxis(0, sf::Joystick::X, 100.f), "steer(100,0)"},
+                  {padAxis(0, sf::Joystick::X, 40.f), "steer(20,0)"},
+                  {padAxis(0, sf::Joystick::X, 70.f), "steer(60,0)"},
+                  {padAxis(0, sf::Joystick::X, 10.f), "steer(0,0)"},
+                  {padAxis(0, sf::Joystick::X, 70.f), "move-right steer(60,0)"},
+                  {padAxis(0, sf::Joystick::X, -70.f), "move-left steer(-60,0)"},
+                  {padAxis(0, sf::Joystick::Y, -100.f), "move-up steer(-60,-100)"},
+                  {padAxis(0, sf::Joystick::Z, 100.f), ""}}},
+        Sequence{"DPadAxesAreStepsAndFullSteering",
+                 {{padAxis(0, sf::Joystick::PovX, -100.f), "move-left steer(-100,0)"},
+                  {padAxis(0, sf::Joystick::PovX, 0.f), "steer(0,0)"},
+                  {padAxis(0, sf::Joystick::PovY, 100.f), "move-down steer(0,100)"},
+                  {padAxis(0, sf::Joystick::PovY, -100.f), "move-up steer(0,-100)"},
+                  {padAxis(0, sf::Joystick::PovY, 0.f), "steer(0,0)"}}},
+        // A pad plugged in mid-game needs nothing but its own events; one pulled out stops steering.
+        Sequence{"PadsPluggedInLateWorkAtOnceAndPulledOutOnesLetGo",
+                 {{padPlugged(5, true), ""},
+                  {padButton(5, InputTranslator::buttonA), "activate"},
+                  {padAxis(7, sf::Joystick::PovX, 100.f), "move-right steer(100,0)"},
+                  {padAxis(3, sf::Joystick::Y, 100.f), "move-down steer(100,100)"},
+                  {padPlugged(7, false), "steer(0,100)"},
+                  {padAxis(sf::Joystick::Count, sf::Joystick::X, 100.f), ""},
+                  {padButton(sf::Joystick::Count, InputTranslator::buttonA), "activate"}}},
+        Sequence{"KeysAndPadsTogetherStayWithinFullSpeed",
+                 {{key(sf::Keyboard::Right), "move-right steer(100,0)"},
+                  {padAxis(1, sf::Joystick::X, 100.f), "move-right"},
+                  {key(sf::Keyboard::Right, false), ""},
+                  {padAxis(1, sf::Joystick::X, 0.f), "steer(0,0)"}}}),
+    [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
+} // namespace
