@@ -19,6 +19,9 @@ constexpr float socketY = 204.f;
 constexpr float uprightSeconds = 0.5f;
 // Eye parameter past which its glide into the socket counts as done.
 constexpr float eyeHomeParameter = 0.999f;
+// The eye's whoosh as it sets off for the next planet: some 8 dB under the bass alone.
+constexpr const char* flightSound = "04-eyeball-flying.wav";
+constexpr int flightVolume = 20;
 
 } // namespace
 
@@ -94,6 +97,7 @@ void Game::stepLoad()
     stateClock.restart();
     state = StateTransition;
     layeredMusic.enterPlanet(current);
+    playSound(flightSound, flightVolume);
     LOG(Info, logger.get()) << "entering transition state";
     snapshot(*levels[static_cast<std::size_t>(current - 1)], previousTexture);
     snapshot(scene, currentTexture);

@@ -3,9 +3,15 @@
 #include "log/cpplog.h"
 #include "resources/music_file.h"
 
+#include <cstdio>
+#include <iostream>
+
 namespace {
 
 constexpr float audibleVolume = 30.f;
+
+constexpr const char* layerFiles[LayeredMusic::layerCount] = {"bass.ogg", "clicks.ogg", "lead-hats.ogg",
+                                                               "kick-snare.ogg"};
 
 } // namespace
 
@@ -13,43 +19,58 @@ void LayeredMusic::open(cpplog::BaseLogger* logger)
 {
     if (!enabled_)
         return;
-    bool success = openMusicFile(layers_[0], layerFiles_[0], "bass.ogg");
+    std::array<std::string, layerCount> paths;
+    for (int i = 0; i < layerCount; ++i)
+        paths[static_cast<std::size_t>(i)] = assetPath(layerFiles[i]);
+    const std::array<bool, layerCount> opened = layers_.open(paths);
+    bool success = opened[0];
     CHECK(success, logger) << " Couldn't load bass.ogg";
-    success = openMusicFile(layers_[1], layerFiles_[1], "clicks.ogg");
+    success = opened[1];
     CHECK(success, logger) << "didn't load clicks.ogg";
-    success = openMusicFile(layers_[2], layerFiles_[2], "lead-hats.ogg");
+    success = opened[2];
     CHECK(success, logger) << "didn't load lead-hats.ogg";
-    success = openMusicFile(layers_[3], layerFiles_[3], "kick-snare.ogg");
+    success = opened[3];
     CHECK(success, logger) << "didn't load kick-snare.ogg";
-    success = openMusicFile(finalTrack_, finalFile_, "level5.ogg");
+    finalOpened_ = openMusicFile(finalTrack_, finalFile_, "level5.ogg");
+    success = finalOpened_;
     CHECK(success, logger) << "didn't load level5.ogg";
-    for (sf::Music& layer : layers_)
-        layer.setLoop(true);
     finalTrack_.setLoop(true);
     finalTrack_.setVolume(audibleVolume);
+
+    const double rate = layers_.getSampleRate();
+    for (int i = 0; i < layerCount; ++i) {
+        const std::uint64_t frames = layers_.layerFrames(i);
+        if (opened[static_cast<std::size_t>(i)] && frames < layers_.loopFrames()) {
+            char lengths[96];
+            std::snprintf(lengths, sizeof lengths, " lasts %.3f s, the longest layer %.3f s", double(frames) / rate,
+                          double(layers_.loopFrames()) / rate);
+            std::cerr << assetPath(layerFiles[i]) << lengths << ": padded with silence to keep the layers in step\n";
+        }
+    }
 }
 
 void LayeredMusic::startLayers()
 {
     if (!enabled_)
         return;
-    layers_[0].setVolume(audibleVolume);
+    layers_.setLayerVolume(0, audibleVolume);
     for (int i = 1; i < layerCount; ++i)
-        layers_[static_cast<std::size_t>(i)].setVolume(0.f);
-    // Started in one go so the loops run in step; the silent ones join by volume alone.
-    for (sf::Music& layer : layers_)
-        layer.play();
+        layers_.setLayerVolume(i, 0.f);
+    // One stream for all four: the silent ones join by volume alone, on the same sample clock.
+    if (layers_.loopFrames() > 0)
+        layers_.play();
 }
 
 void LayeredMusic::enterPlanet(int current)
 {
-    // The quiet build takes the same steps on tracks it never opened, which stay silent.
+    if (!enabled_)
+        return;
     if (current >= 1 && current <= layerCount) {
-        layers_[static_cast<std::size_t>(current - 1)].setVolume(audibleVolume);
+        layers_.setLayerVolume(current - 1, audibleVolume);
     } else if (current == layerCount + 1) {
-        for (sf::Music& layer : layers_)
-            layer.stop();
-        finalTrack_.play();
+        layers_.stop();
+        if (finalOpened_)
+            finalTrack_.play();
     }
 }
 
@@ -57,6 +78,7 @@ void LayeredMusic::stop()
 {
     if (!enabled_)
         return;
+    layers_.stop();
     finalTrack_.stop();
 }
 
@@ -65,9 +87,8 @@ void LayeredMusic::pause()
     if (!enabled_ || paused_)
         return;
     paused_ = true;
-    for (sf::Music& layer : layers_)
-        if (layer.getStatus() == sf::SoundSource::Playing)
-            layer.pause();
+    if (layers_.getStatus() == sf::SoundSource::Playing)
+        layers_.pause();
     if (finalTrack_.getStatus() == sf::SoundSource::Playing)
         finalTrack_.pause();
 }
@@ -78,9 +99,8 @@ void LayeredMusic::resume()
         return;
     paused_ = false;
     // Paused tracks are the ones that were playing; stopped ones stay stopped.
-    for (sf::Music& layer : layers_)
-        if (layer.getStatus() == sf::SoundSource::Paused)
-            layer.play();
+    if (layers_.getStatus() == sf::SoundSource::Paused)
+        layers_.play();
     if (finalTrack_.getStatus() == sf::SoundSource::Paused)
         finalTrack_.play();
 }

@@ -1,26 +1,26 @@
 #pragma once
 
+#include "game/layer_mix_stream.h"
 #include "resources/asset_file.h"
 
 #include <SFML/Audio/Music.hpp>
-
-#include <array>
 
 namespace cpplog {
 class BaseLogger;
 }
 
-// The game's music: four looping layers that join planet by planet, then one final track.
-// Without music (the quiet build) nothing is opened and nothing is heard.
+// The game's music: four looping layers, mixed in one stream, that join planet by planet,
+// then one final track. Without music (the quiet build) nothing is opened and nothing is heard.
 class LayeredMusic final {
 public:
-    static constexpr int layerCount = 4;
+    static constexpr int layerCount = LayerMixStream::layerCount;
 
     explicit LayeredMusic(bool enabled) : enabled_(enabled) {}
     LayeredMusic(const LayeredMusic&) = delete;
     LayeredMusic& operator=(const LayeredMusic&) = delete;
 
-    // Opens every track, sets looping and the final track's volume; a failed open is logged.
+    // Opens every track and sets the final track's volume; a failed open is logged, and a layer
+    // shorter than the others is reported on standard error (it is padded with silence).
     void open(cpplog::BaseLogger* logger);
     // When the cut scene ends: all four layers start together, only the bass audible.
     void startLayers();
@@ -33,16 +33,15 @@ public:
     // Picks up exactly where pause left off.
     void resume();
 
-    [[nodiscard]] const sf::Music& layer(int index) const { return layers_[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const LayerMixStream& layers() const { return layers_; }
     [[nodiscard]] const sf::Music& finalTrack() const { return finalTrack_; }
     [[nodiscard]] bool enabled() const { return enabled_; }
 
 private:
     bool enabled_;
     bool paused_ = false;
-    // Each track streams from its file, so the files outlive the tracks.
+    bool finalOpened_ = false;
     AssetFile finalFile_;
-    std::array<AssetFile, layerCount> layerFiles_;
     sf::Music finalTrack_;
-    std::array<sf::Music, layerCount> layers_;
+    LayerMixStream layers_;
 };

@@ -36,6 +36,10 @@ struct RabbitStart {
 constexpr RabbitStart rabbitStarts[] = {{100.f, 69.f}, {352.f, 89.f}, {220.f, 138.f}};
 
 constexpr const char* rabbitSitFrame = "cat-rabbit02.png";
+constexpr const char* rabbitWaryFrame = "cat-rabbit-wary.png";
+// A sitting rabbit notices the pointer from twice as far as it bolts, and leans up to this far away.
+constexpr int waryDistanceSquared = 4 * 2000;
+constexpr float waryLeanDegrees = 9.f;
 constexpr const char* rabbitHopFrames[] = {"cat-rabbit02.png", "cat-rabbit01.png"};
 constexpr float rabbitHopFrameTime = 0.1f;
 
@@ -119,6 +123,11 @@ void Level6::load()
         rabbits.push_back(rabbit);
     }
 
+    if (texture)
+        warySprite.setTexture(*texture);
+    warySprite.setTextureRect(getFrame(sheetDescription, rabbitWaryFrame));
+    pointerSeen = false;
+
     rabbitHalfWidth = sitFrame.width / 2;
     rabbitHalfHeight = sitFrame.height / 2;
     roamRect = sf::IntRect(roamLeft, roamTop, roamWidth, roamHeight);
@@ -133,7 +142,9 @@ void Level6::draw(sf::RenderTarget& target)
     target.draw(planetSprite);
     target.draw(awake ? eyesOpenSprite : eyesClosedSprite);
     for (Rabbit& rabbit : rabbits) {
-        if (rabbit.state == Idle) {
+        if (rabbit.state == Idle && isWary(rabbit) && warySprite.getTextureRect().width > 0) {
+            drawWary(target, rabbit);
+        } else if (rabbit.state == Idle) {
             rabbit.idleSprite.setPosition(rabbit.x, rabbit.y);
             target.draw(rabbit.idleSprite);
         } else if (rabbit.state == Running) {
@@ -184,8 +195,40 @@ void Level6::update(float seconds)
     }
 }
 
+bool Level6::isWary(int index) const
+{
+    return isWary(rabbits[static_cast<std::size_t>(index)]);
+}
+
+bool Level6::isWary(const Rabbit& rabbit) const
+{
+    if (!pointerSeen || rabbit.state != Idle)
+        return false;
+    const float dx = rabbit.x + static_cast<float>(rabbitHalfWidth) - static_cast<float>(pointerX);
+    const float dy = rabbit.y + static_cast<float>(rabbitHalfHeight) - static_cast<float>(pointerY);
+    return dx * dx + dy * dy < static_cast<float>(waryDistanceSquared);
+}
+
+// The wary pose, turned about the rabbit's feet so it leans away from the pointer.
+void Level6::drawWary(sf::RenderTarget& target, const Rabbit& rabbit)
+{
+    const sf::IntRect frame = warySprite.getTextureRect();
+    const float footX = static_cast<float>(frame.width) / 2.f;
+    const float footY = static_cast<float>(frame.height);
+    const float dx = rabbit.x + static_cast<float>(rabbitHalfWidth) - static_cast<float>(pointerX);
+    const float reach = std::sqrt(static_cast<float>(waryDistanceSquared));
+    warySprite.setOrigin(footX, footY);
+    warySprite.setPosition(rabbit.x + footX, rabbit.y + footY);
+    warySprite.setRotation(std::clamp(dx / reach, -1.f, 1.f) * waryLeanDegrees);
+    target.draw(warySprite);
+}
+
 void Level6::onMouseMove(int x, int y)
 {
+    // The pose follows the pointer every frame; only the bolting waits for the throttle.
+    pointerX = x;
+    pointerY = y;
+    pointerSeen = true;
     if (scareClock.getElapsedTime().asSeconds() <= scareInterval)
         return;
     for (Rabbit& rabbit : rabbits) {

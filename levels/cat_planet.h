@@ -47,9 +47,13 @@ public:
     [[nodiscard]] int getGoneCount() const { return goneCount; }
     [[nodiscard]] bool isMouthOpen() const { return mouthOpen; }
     [[nodiscard]] bool isOrbTaken() const { return orbTaken; }
+    // A sitting rabbit with the pointer close pricks its ears and leans away: the pointer scares.
+    [[nodiscard]] bool isWary(int index) const;
 
 private:
     void scare(Rabbit& rabbit, int pointerX, int pointerY);
+    [[nodiscard]] bool isWary(const Rabbit& rabbit) const;
+    void drawWary(sf::RenderTarget& target, const Rabbit& rabbit);
 
     sf::Sprite planetSprite;
     sf::Sprite orbSprite;
@@ -65,6 +69,10 @@ private:
     int rabbitHalfHeight = 0;
     std::vector<Rabbit> rabbits;
     GameClock scareClock;
+    sf::Sprite warySprite;
+    int pointerX = 0;
+    int pointerY = 0;
+    bool pointerSeen = false;
     sf::IntRect holeRect;
     sf::IntRect roamRect;
     int goneCount = 0;

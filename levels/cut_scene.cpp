@@ -10,6 +10,10 @@ namespace {
 constexpr const char* sheetTexture = "gaia_planet.png";
 constexpr const char* sheetFrames = "gaia_planet.json";
 constexpr const char* blankFrame = "gaia-bubble-blank.png";
+constexpr const char* clickCueFrame = "gaia-bubble-click.png";
+// The cue sits centred under the words, still while the bubble wobbles.
+constexpr float cueOffsetX = 23.f;
+constexpr float cueOffsetY = 90.f;
 
 struct BubblePlacement {
     const char* textFrame;
@@ -66,6 +70,9 @@ void startWobble(SpeechBubble& bubble, float amplitude)
 void CutScene::load()
 {
     const sf::Texture* texture = getTexture(sheetTexture);
+    if (texture != nullptr)
+        clickCue.setTexture(*texture);
+    clickCue.setTextureRect(getFrame(sheetFrames, clickCueFrame));
     for (std::size_t i = 0; i < bubbles.size(); ++i) {
         const BubblePlacement& place = bubblePlacements[i];
         SpeechBubble& bubble = bubbles[i];
@@ -124,6 +131,9 @@ void CutScene::drawBubble(sf::RenderTarget& window)
     const SpeechBubble& bubble = bubbles[static_cast<std::size_t>(currentBubble)];
     window.draw(bubble.background);
     window.draw(bubble.text);
+    const sf::Vector2f words = bubble.text.getPosition();
+    clickCue.setPosition(words.x + cueOffsetX, words.y + cueOffsetY);
+    window.draw(clickCue);
 }
 
 HotspotList CutScene::hotspots() const

@@ -49,6 +49,7 @@ public:
 
 private:
     std::array<SpeechBubble, bubbleCount> bubbles;
+    sf::Sprite clickCue; // "click to go on", under the words of every bubble
     std::int32_t currentBubble = 0;
     bool bubblesDone = false;
 };

@@ -10,8 +10,8 @@ namespace {
 constexpr const char* sheetTexture = "gaia_planet.png";
 constexpr const char* sheetFrames = "gaia_planet.json";
 
-constexpr float planetX = 54.f;
-constexpr float planetY = 51.f;
+constexpr float planetX = 28.f;
+constexpr float planetY = 49.f;
 constexpr float socketX = 81.f;
 constexpr float socketY = 204.f;
 

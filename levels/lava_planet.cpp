@@ -10,8 +10,8 @@ namespace {
 constexpr const char* sheetTexture = "lava_planet.png";
 constexpr const char* sheetFrames = "lava_planet.json";
 
-constexpr float planetX = 40.f;
-constexpr float planetY = 81.f;
+constexpr float planetX = 30.f;
+constexpr float planetY = 75.f;
 constexpr float orbX = 203.f;
 constexpr float orbY = 67.f;
 constexpr int poolX = 106;
@@ -35,10 +35,10 @@ struct GargoylePlacement {
 };
 
 constexpr GargoylePlacement gargoylePlacements[Level3::gargoyleCount] = {
-    {194, 14, 0, {"lava-flow-center01.png", "lava-flow-center02.png"}, 235, 70},
-    {379, 66, 1, {"lava-flow-right01.png", "lava-flow-right02.png"}, 291, 122},
+    {194, 14, 0, {"lava-flow-center01.png", "lava-flow-center02.png"}, 223, 58},
+    {379, 66, 1, {"lava-flow-right01.png", "lava-flow-right02.png"}, 279, 110},
     {197, 161, 3, {nullptr, nullptr}, 0, 0},
-    {23, 71, 2, {"lava-flow-left01.png", "lava-flow-left02.png"}, 97, 125},
+    {23, 71, 2, {"lava-flow-left01.png", "lava-flow-left02.png"}, 85, 113},
 };
 
 // The gargoyle without a stream of its own.

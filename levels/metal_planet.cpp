@@ -18,7 +18,7 @@ struct Placed {
     float y;
 };
 
-constexpr Placed planetPlace{"metal-planet.png", 4.f, 45.f};
+constexpr Placed planetPlace{"metal-planet.png", 0.f, 37.f};
 constexpr const char* orbFrame = "metal-orb.png";
 struct Point {
     float x;

@@ -45,8 +45,8 @@ constexpr MushroomPlace mushroomPlaces[] = {
     {Right, 362, 119}, {Right, 333, 217}, {Left, 129, 56},
 };
 
-constexpr float planetX = 64.f;
-constexpr float planetY = 60.f;
+constexpr float planetX = 44.f;
+constexpr float planetY = 40.f;
 constexpr float orbX = 199.f;
 constexpr float orbY = 0.f;
 

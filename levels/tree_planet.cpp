@@ -1,6 +1,7 @@
 #include "levels/tree_planet.h"
 
 #include "levels/scene_helpers.h"
+#include "levels/tree_links.h"
 #include "resources/assets.h"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -13,31 +14,15 @@ namespace {
 constexpr const char* sheetTexture = "tree_planet.png";
 constexpr const char* sheetFrames = "tree_planet.json";
 
-constexpr float planetX = 27.f;
-constexpr float planetY = 24.f;
+constexpr float planetX = 0.f;
+constexpr float planetY = 0.f;
 constexpr float treeX = 311.f;
 constexpr float treeY = 275.f;
 
-struct FruitPlacement {
-    int x;
-    int y;
-    bool green;
-};
-
-constexpr FruitPlacement fruitPlacements[] = {
-    {187, 263, true}, {95, 209, false}, {307, 204, true}, {423, 250, false},
-    {29, 260, true},  {3, 179, true},   {220, 166, true}, {57, 136, true},
-    {54, 71, false},  {154, 50, true},  {373, 65, false}, {424, 104, true},
-};
-constexpr int fruitCount = static_cast<int>(sizeof(fruitPlacements) / sizeof(fruitPlacements[0]));
-
-// Which fruits a click also flips: six slots per fruit, fruits counted from 1, each list ended by -1.
-constexpr int linkSlots = 6;
-constexpr int linkTable[fruitCount][linkSlots] = {
-    {2, 7, 3, -1, -1, -1},   {5, 6, 1, -1, -1, -1}, {4, 1, -1, -1, -1, -1}, {3, -1, -1, -1, -1, -1},
-    {2, -1, -1, -1, -1, -1}, {2, -1, -1, -1, -1, -1}, {1, 8, 10, 11, 12, -1}, {7, -1, -1, -1, -1, -1},
-    {7, -1, -1, -1, -1, -1}, {7, -1, -1, -1, -1, -1}, {7, -1, -1, -1, -1, -1}, {7, -1, -1, -1, -1, -1},
-};
+using treelinks::fruitCount;
+using treelinks::fruitPlacements;
+using treelinks::linkSlots;
+using treelinks::linkTable;
 
 constexpr const char* growthFrames[] = {"tree-growth01.png", "tree-growth02.png", "tree-growth03.png",
                                         "tree-growth04.png", "tree-growth05.png", "tree-growth06.png"};
@@ -75,7 +60,7 @@ void Level5::load()
     const sf::IntRect fruitFrame = getFrame(sheetFrames, "tree-fruit-green.png");
     fruits.reserve(fruits.size() + fruitCount);
     for (int i = 0; i < fruitCount; ++i) {
-        const FruitPlacement& place = fruitPlacements[i];
+        const treelinks::FruitPlacement& place = fruitPlacements[i];
         Fruit fruit;
         fruit.x = place.x;
         fruit.y = place.y;

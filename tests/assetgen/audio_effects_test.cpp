@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -79,7 +81,81 @@ TEST_P(OneShot, StartsAndEndsAtSilenceSoItDoesNotClick)
     }
 }
 
+TEST_P(OneShot, FadesOutOverItsLastThirtyMillisecondsToTrueSilence)
+{
+    const Decoded sound = decode(packtest::packDir() / GetParam());
+    ASSERT_TRUE(sound.opened);
+    const std::size_t block = sound.sampleRate / 100; // 10 ms
+    ASSERT_GT(sound.frames(), 3 * block);
+    for (unsigned c = 0; c < sound.channels; ++c) {
+        const std::vector<int> x = sound.channel(c);
+        EXPECT_EQ(x.back(), 0) << "last sample, channel " << c;
+        // The 10 ms blocks ending 20, 10 and 0 ms before the end each fall at least 3 dB below
+        // the one before (an effect cut short holds its level until the last few ms), unless
+        // already down at the bottom bits.
+        constexpr double quietest = 2.0;
+        double previous = rmsOf(x, x.size() - 3 * block, block);
+        for (std::size_t k = 2; k > 0; --k) {
+            const double level = rmsOf(x, x.size() - k * block, block);
+            EXPECT_TRUE(level <= previous / std::sqrt(2.0) || level <= quietest)
+                << "block ending " << (k - 1) * 10 << " ms before the end holds " << level << " after " << previous
+                << ", channel " << c;
+            previous = level;
+        }
+        const std::vector<int> lastMillisecond(x.end() - static_cast<std::ptrdiff_t>(block / 10), x.end());
+        EXPECT_LE(peakOf(lastMillisecond), peakOf(x) / 1000) << "the last 1 ms is not 60 dB down, channel " << c;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pack, OneShot, testing::ValuesIn(oneShots()), nameOf);
+
+namespace {
+
+// RMS over both channels of the loudest 400 ms window, stepped by 100 ms.
+double loudestMoment(const Decoded& sound)
+{
+    const std::size_t window = sound.sampleRate * 2 / 5;
+    double loudest = 0.0;
+    for (std::size_t start = 0; start + window <= sound.frames(); start += window / 4) {
+        double power = 0.0;
+        for (unsigned c = 0; c < sound.channels; ++c) {
+            const double level = rmsOf(sound.channel(c), start, window);
+            power += level * level;
+        }
+        loudest = std::max(loudest, std::sqrt(power / sound.channels));
+    }
+    return loudest;
+}
+
+double decibels(double ratio)
+{
+    return 20.0 * std::log10(ratio);
+}
+
+} // namespace
+
+TEST(SplashSting, SitsLevelWithTheTitleTuneAtTheGainsOpenALReallyApplies)
+{
+    const Decoded sting = decode(packtest::packDir() / "tamsiel.wav");
+    const Decoded tune = decode(packtest::packDir() / "intro.ogg");
+    ASSERT_TRUE(sting.opened);
+    ASSERT_TRUE(tune.opened);
+    // A mono sound is panned, and so quieter than its samples; a stereo one plays as written.
+    EXPECT_EQ(sting.channels, 2u);
+    // The splash asks for volume 200, which OpenAL caps at a gain of 1; the tune plays at 50.
+    const double stingGain = std::min(200.0 / 100.0, 1.0);
+    const double tuneGain = 50.0 / 100.0;
+    const double loudness = decibels(stingGain * loudestMoment(sting)) - decibels(tuneGain * loudestMoment(tune));
+    EXPECT_NEAR(loudness, 0.0, 1.0) << "sting against tune, loudest 400 ms, dB";
+
+    int stingPeak = 0;
+    int tunePeak = 0;
+    for (unsigned c = 0; c < sting.channels; ++c)
+        stingPeak = std::max(stingPeak, peakOf(sting.channel(c)));
+    for (unsigned c = 0; c < tune.channels; ++c)
+        tunePeak = std::max(tunePeak, peakOf(tune.channel(c)));
+    EXPECT_NEAR(decibels(stingGain * stingPeak) - decibels(tuneGain * tunePeak), 0.0, 1.0) << "peaks, dB";
+}
 
 TEST(MachineHum, RunsFromItsEndIntoItsStartWithoutASeam)
 {

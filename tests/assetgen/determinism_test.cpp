@@ -1,4 +1,5 @@
-// Two runs of the generator must write the same bytes, or every build would churn the pack.
+// Two runs of the generator must write the same bytes, or every build would churn the pack; and
+// the jobs run side by side must write exactly what they write one after another.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -27,10 +28,10 @@ std::map<std::string, std::string> readTree(const fs::path& root)
     return files;
 }
 
-int runGenerator(const fs::path& dir)
+int runGenerator(const fs::path& dir, const char* options = "")
 {
-    const std::string command = std::string("\"") + ASSETGEN_PATH + "\" \"" + (dir / "assets").string() + "\" \"" +
-                                (dir / "preview").string() + "\" > /dev/null";
+    const std::string command = std::string("\"") + ASSETGEN_PATH + "\" " + options + " \"" + (dir / "assets").string() +
+                                "\" \"" + (dir / "preview").string() + "\" > /dev/null";
     return std::system(command.c_str());
 }
 
@@ -53,12 +54,12 @@ private:
 
 } // namespace
 
-TEST(AssetGenerator, TwoRunsWriteIdenticalFiles)
+TEST(AssetGenerator, TwoRunsInParallelAndOneJobAtATimeWriteIdenticalFiles)
 {
     const ScratchDir first("a");
     const ScratchDir second("b");
     ASSERT_EQ(runGenerator(first.path()), 0);
-    ASSERT_EQ(runGenerator(second.path()), 0);
+    ASSERT_EQ(runGenerator(second.path(), "--serial"), 0);
 
     const auto a = readTree(first.path());
     const auto b = readTree(second.path());

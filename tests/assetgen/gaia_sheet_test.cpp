@@ -82,8 +82,8 @@ TEST_F(GaiaSheet, EyesAndPlanetFitThePlanetSquareWithoutOverlapping)
 {
     const sf::IntRect square(0, 0, 512, 512);
     const sf::IntRect body = frame("gaia-planet.png");
-    EXPECT_LE(54 + body.width, 512);
-    EXPECT_LE(51 + body.height, 512);
+    EXPECT_LE(28 + body.width, 512);
+    EXPECT_LE(49 + body.height, 512);
     std::vector<sf::IntRect> hits;
     for (const EyeSpot& eye : kEyes) {
         const sf::IntRect closed = frame(eye.closed);
@@ -106,11 +106,17 @@ TEST_F(GaiaSheet, BubbleContentsSitOnTheBubbleInBothPlacementsWhileItWobbles)
     };
     // Plain: bubble (150, 100), content (165, 125). Mirrored: bubble spans 300 - w .. 300 from y 30, content (135, 50).
     const Placement placements[] = {{false, 15, 25}, {true, 135 - (300 - blank.width), 20}};
-    for (const char* name : {"gaia-bubble-question.png", "gaia-bubble-sad.png", "gaia-bubble-what.png",
-                             "gaia-bubble-orbs.png", "gaia-bubble-see.png"}) {
+    // The words sit at the placement's offset; the click cue 23 px right and 90 px below them.
+    const struct {
+        const char* name;
+        int dx, dy;
+    } contents[] = {{"gaia-bubble-question.png", 0, 0}, {"gaia-bubble-sad.png", 0, 0}, {"gaia-bubble-what.png", 0, 0},
+                    {"gaia-bubble-orbs.png", 0, 0},     {"gaia-bubble-see.png", 0, 0}, {"gaia-bubble-click.png", 23, 90}};
+    for (const auto& [name, cueDx, cueDy] : contents) {
         const sf::IntRect content = frame(name);
         ASSERT_GT(content.width, 0) << name;
-        for (const Placement& p : placements)
+        for (const Placement& placed : placements) {
+            const Placement p{placed.mirrored, placed.contentDx + cueDx, placed.contentDy + cueDy};
             for (const auto& [wx, wy] : {std::pair{0, 0}, std::pair{5, 0}, std::pair{0, 5}, std::pair{5, 5}}) {
                 int uncovered = 0;
                 for (int y = 0; y < content.height; ++y)
@@ -124,6 +130,7 @@ TEST_F(GaiaSheet, BubbleContentsSitOnTheBubbleInBothPlacementsWhileItWobbles)
                 EXPECT_EQ(uncovered, 0) << name << (p.mirrored ? " mirrored" : " plain") << " wobble " << wx << ","
                                         << wy;
             }
+        }
     }
 }
 

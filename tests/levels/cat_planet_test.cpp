@@ -531,3 +531,49 @@ TEST_F(CatPlanetTest, AnOrbTakenWhileTheMouthIsStillOpenIsNoLongerDrawnInTheMout
 }
 
 } // namespace
+
+// The pointer alone works this planet, so a sitting rabbit shows it is wary before it bolts:
+// near the pointer it pricks its ears and leans away, far from it it sits at ease; either way
+// the rules stay the same and it does not move.
+TEST_F(CatPlanetTest, ASittingRabbitTurnsWaryAsThePointerNearsWithoutMoving)
+{
+    CatPlanet planet;
+    ASSERT_GT(getFrame(sheetDescription, "cat-rabbit-wary.png").width, 0) << "the cat sheet has no wary rabbit";
+    const sf::Image calm = renderScene(planet.level);
+    const sf::Vector2i middle = planet.middleOf(0);
+    const int half = planet.level.getRabbitHalfWidth();
+    const sf::IntRect box(middle.x - half - 6, middle.y - planet.level.getRabbitHalfHeight() - 6, 2 * half + 12,
+                          2 * planet.level.getRabbitHalfHeight() + 12);
+    const auto changedPixels = [&](const sf::Image& picture) {
+        int changed = 0;
+        for (int y = box.top; y < box.top + box.height; ++y)
+            for (int x = box.left; x < box.left + box.width; ++x)
+                changed += colourDistance(pixelAt(picture, x, y), pixelAt(calm, x, y)) > 40;
+        return changed;
+    };
+
+    struct Case {
+        const char* name;
+        sf::Vector2i offset; // pointer minus the rabbit's middle
+        bool wary;
+    };
+    const Case cases[] = {
+        {"far to the left", {-200, 0}, false},
+        {"just outside the bolting reach, left", {-60, 0}, true},
+        {"just outside the bolting reach, right", {0, 60}, true},
+        {"well beyond notice", {0, 120}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        planet.frame(middle + c.offset);
+        EXPECT_EQ(planet.rabbit(0).state, Level6::Idle);
+        EXPECT_EQ(planet.level.isWary(0), c.wary);
+        const int changed = changedPixels(renderScene(planet.level));
+        if (c.wary)
+            EXPECT_GT(changed, 40) << "the wary rabbit looks just like the calm one";
+        else
+            EXPECT_EQ(changed, 0);
+    }
+    EXPECT_EQ(sf::Vector2f(planet.rabbit(0).x, planet.rabbit(0).y), rabbitStarts[0]);
+    saveRender(renderScene(planet.level), "cat-calm-again");
+}

@@ -174,7 +174,11 @@ TEST_F(CutSceneTest, RendersTheBubbleUnderItsWordsAndMirroredBubblesExtendLeft)
                 const int windowY = bubbleAt.y + y;
                 const bool underText = windowX >= textAt.x && windowX < textAt.x + text.width &&
                                        windowY >= textAt.y && windowY < textAt.y + text.height;
-                if (underText)
+                // The "click to go on" cue sits 23 px right of and 90 px below the words.
+                const sf::IntRect cue = getFrame("gaia_planet.json", "gaia-bubble-click.png");
+                const bool underCue = windowX >= textAt.x + 23 && windowX < textAt.x + 23 + cue.width &&
+                                      windowY >= textAt.y + 90 && windowY < textAt.y + 90 + cue.height;
+                if (underText || underCue)
                     continue;
                 ++bubblePixels;
                 ASSERT_EQ(pixelAt(image, windowX, windowY), wanted) << "bubble " << i << " at (" << x << ", " << y << ")";

@@ -22,7 +22,7 @@ namespace {
 constexpr float frameStep = 1.f / 60.f;
 constexpr const char* openingSound = "10-bunny-disappear.wav";
 const sf::Vector2i eyeCorners[] = {{81, 204}, {50, 271}, {113, 275}};
-const sf::Vector2i planetCorner(54, 51);
+const sf::Vector2i planetCorner(28, 49);
 
 sf::IntRect frame(const char* name)
 {

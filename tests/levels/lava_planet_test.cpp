@@ -29,9 +29,9 @@ constexpr int rightFacing[4] = {2, 3, 0, 1};
 constexpr int turnsNeeded[4] = {2, 2, 1, 3};
 constexpr const char* facingFrames[4] = {"lava-gargoyle-back.png", "lava-gargoyle-right.png",
                                          "lava-gargoyle-front.png", "lava-gargoyle-left.png"};
-const sf::Vector2i planetCorner(40, 81);
+const sf::Vector2i planetCorner(30, 75);
 const sf::Vector2i poolCorner(106, 242);
-const sf::Vector2i streamCorners[4] = {{235, 70}, {291, 122}, {0, 0}, {97, 125}};
+const sf::Vector2i streamCorners[4] = {{223, 58}, {279, 110}, {0, 0}, {85, 113}};
 constexpr const char* streamFrames[4][2] = {{"lava-flow-center01.png", "lava-flow-center02.png"},
                                             {"lava-flow-right01.png", "lava-flow-right02.png"},
                                             {nullptr, nullptr},

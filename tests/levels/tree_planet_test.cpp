@@ -2,6 +2,7 @@
 
 #include "levels/scene_helpers.h"
 #include "levels/scene_render.h"
+#include "levels/tree_links.h"
 #include "resources/assets.h"
 #include "support/real_asset_pack.h"
 #include "support/sfml_printers.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,7 @@ const ExpectedFruit expectedFruits[fruitCount] = {
 };
 const std::vector<int> solution = {0, 3, 6, 7, 8, 9, 11};
 const sf::Vector2i treeCorner(311, 275);
-const sf::Vector2i planetCorner(27, 24);
+const sf::Vector2i planetCorner(0, 0);
 
 sf::IntRect frame(const char* name)
 {
@@ -473,3 +475,47 @@ TEST_F(TreePlanet, SolvedByClickingTheMiddleOfWhatIsDrawn)
 }
 
 } // namespace
+
+// The vines on the planet are drawn from the scene's own link table: along every linked pair's
+// vine the render shows the vine's gold, along the curve an unlinked pair would take it mostly
+// does not.
+TEST_F(TreePlanet, VinesShowExactlyTheLinksTheScenePlaysBy)
+{
+    const sf::Image render = renderScene(level);
+    saveRender(render, "tree-vines");
+    const int fruitWidth = frame("tree-fruit-green.png").width;
+    const auto vineGold = [](sf::Color c) { return c.r > 170 && c.g > 120 && c.b < 110 && c.r > c.g; };
+    // Share of points along the middle of the would-be vine that show vine gold within 2 px.
+    const auto goldShare = [&](int a, int b) {
+        int samples = 0, gold = 0;
+        for (double t = 0.3; t <= 0.7; t += 0.02) {
+            double x, y;
+            treelinks::vinePoint(a, b, t, fruitWidth, x, y);
+            bool seen = false;
+            for (int dy = -2; dy <= 2 && !seen; ++dy)
+                for (int dx = -2; dx <= 2 && !seen; ++dx)
+                    seen = vineGold(pixelAt(render, static_cast<int>(x) + dx, static_cast<int>(y) + dy));
+            ++samples;
+            gold += seen;
+        }
+        return static_cast<double>(gold) / samples;
+    };
+    int linkedPairs = 0;
+    for (int a = 0; a < fruitCount; ++a)
+        for (int b = a + 1; b < fruitCount; ++b) {
+            const bool linked = treelinks::linksTo(a, b) || treelinks::linksTo(b, a);
+            // The scene's own lists say the same as the shared table.
+            EXPECT_EQ(linked, level.getFruits()[a].links.end() != std::find(level.getFruits()[a].links.begin(),
+                                                                             level.getFruits()[a].links.end(), b) ||
+                                  level.getFruits()[b].links.end() != std::find(level.getFruits()[b].links.begin(),
+                                                                                 level.getFruits()[b].links.end(), a));
+            const double share = goldShare(a, b);
+            if (linked) {
+                ++linkedPairs;
+                EXPECT_GT(share, 0.8) << "no vine between fruits " << a << " and " << b;
+            } else {
+                EXPECT_LT(share, 0.5) << "a vine seems to join unlinked fruits " << a << " and " << b;
+            }
+        }
+    EXPECT_EQ(linkedPairs, 11);
+}

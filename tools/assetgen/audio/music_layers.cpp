@@ -2,6 +2,7 @@
 #include "audio/job_timer.h"
 #include "audio/music_tracks.h"
 #include "audio/sound_file.h"
+#include "parallel.h"
 #include "registry.h"
 
 #include <algorithm>
@@ -117,24 +118,29 @@ ASSETGEN_JOB(music_layers)
     const JobTimer timer("music_layers");
     struct Layer {
         const char* file;
+        Stereo (*render)();
         Stereo sound;
     };
-    Layer layers[] = {{"bass.ogg", bassLayer()},
-                      {"clicks.ogg", clicksLayer()},
-                      {"lead-hats.ogg", leadHatsLayer()},
-                      {"kick-snare.ogg", kickSnareLayer()}};
+    Layer layers[] = {{"bass.ogg", bassLayer, {}},
+                      {"clicks.ogg", clicksLayer, {}},
+                      {"lead-hats.ogg", leadHatsLayer, {}},
+                      {"kick-snare.ogg", kickSnareLayer, {}}};
+    // Each layer is rendered from its own seeds and state, so they can be made side by side.
+    assetgen::parallelFor(std::size(layers), [&layers](std::size_t i) { layers[i].sound = layers[i].render(); });
     // One gain for all four keeps the balance they were mixed at; together they come out about
     // as loud as the final track that replaces them.
     float loudest = 0.0f;
     for (const Layer& layer : layers)
         loudest = std::max(loudest, peakOf(layer.sound));
+    assetgen::parallelFor(std::size(layers), [&layers, &out, loudest](std::size_t i) {
+        scale(layers[i].sound, kLoudestPeak / loudest);
+        writeOgg(out.assets / layers[i].file, layers[i].sound);
+    });
     std::string rms;
-    for (Layer& layer : layers) {
-        scale(layer.sound, kLoudestPeak / loudest);
+    for (const Layer& layer : layers) {
         char level[32];
         std::snprintf(level, sizeof level, " %s %.3f", layer.file, levelOf(layer.sound).rms);
         rms += level;
-        writeOgg(out.assets / layer.file, layer.sound);
     }
     char what[64];
     std::snprintf(what, sizeof what, "4 layers of %.2f s at %d bpm, rms", double(kTempo.at(kBars)) / kSampleRate,

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include <algorithm>
@@ -90,10 +91,20 @@ sf::Int16 toPcm(float s)
     return sf::Int16(std::clamp(std::lround(double(s) * 32767.0), -32767L, 32767L));
 }
 
-void write(const std::filesystem::path& path, const std::vector<sf::Int16>& pcm, unsigned channels)
+// `serial` seeds std::rand just before the open that draws from it, under one lock, so jobs on
+// other threads cannot take a number in between.
+void write(const std::filesystem::path& path, const std::vector<sf::Int16>& pcm, unsigned channels,
+           unsigned serial)
 {
+    static std::mutex randomDraw;
     sf::OutputSoundFile file;
-    if (!file.openFromFile(path.string(), kSampleRate, channels))
+    bool opened = false;
+    {
+        const std::lock_guard<std::mutex> lock(randomDraw);
+        std::srand(serial);
+        opened = file.openFromFile(path.string(), kSampleRate, channels);
+    }
+    if (!opened)
         throw std::runtime_error("cannot write " + path.string());
     file.write(pcm.data(), pcm.size());
 }
@@ -103,20 +114,32 @@ void writeWav(const std::filesystem::path& path, const Samples& mono)
 {
     std::vector<sf::Int16> pcm(mono.size());
     std::transform(mono.begin(), mono.end(), pcm.begin(), toPcm);
-    write(path, pcm, 1);
+    write(path, pcm, 1, 1);
 }
 
-void writeOgg(const std::filesystem::path& path, const Stereo& stereo)
+namespace {
+std::vector<sf::Int16> interleaved(const Stereo& stereo)
 {
-    // SFML takes the Ogg stream's serial number from std::rand(): pin it per file so the bytes
-    // repeat whatever ran before.
-    std::srand(unsigned(std::hash<std::string>{}(path.filename().string()) & 0x7fffffffu));
     std::vector<sf::Int16> pcm(2 * stereo.frames());
     for (std::size_t i = 0; i < stereo.frames(); ++i) {
         pcm[2 * i] = toPcm(stereo.left[i]);
         pcm[2 * i + 1] = toPcm(stereo.right[i]);
     }
-    write(path, pcm, 2);
+    return pcm;
+}
+} // namespace
+
+void writeWav(const std::filesystem::path& path, const Stereo& stereo)
+{
+    write(path, interleaved(stereo), 2, 1);
+}
+
+void writeOgg(const std::filesystem::path& path, const Stereo& stereo)
+{
+    const std::vector<sf::Int16> pcm = interleaved(stereo);
+    // SFML takes the Ogg stream's serial number from std::rand(): pin it per file so the bytes
+    // repeat whatever ran before.
+    write(path, pcm, 2, unsigned(std::hash<std::string>{}(path.filename().string()) & 0x7fffffffu));
 }
 
 } // namespace assetgen::audio

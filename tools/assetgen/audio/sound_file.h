@@ -27,6 +27,7 @@ void fadeEdges(Samples& samples, double inSeconds, double outSeconds);
 
 // 16-bit WAV at 44.1 kHz; throws std::runtime_error when the file cannot be written.
 void writeWav(const std::filesystem::path& path, const Samples& mono);
+void writeWav(const std::filesystem::path& path, const Stereo& stereo);
 // Ogg Vorbis at 44.1 kHz stereo; throws std::runtime_error when the file cannot be written.
 void writeOgg(const std::filesystem::path& path, const Stereo& stereo);
 

@@ -443,7 +443,7 @@ void planetBody(cairo_t* cr, double cx, double cy, double r, const PlanetStyle& 
     cairo_new_path(cr);
     ellipsePath(cr, cx, cy, r, r);
     if (style.atmosphere.a > 0)
-        glow(cr, r * 0.07, style.atmosphere);
+        glow(cr, style.atmosphereBlur > 0 ? style.atmosphereBlur : r * 0.07, style.atmosphere);
     fillShaded(cr, style.ramp);
     noiseFill(cr, style.surface);
     coreShadow(cr, style.shadowStrength);

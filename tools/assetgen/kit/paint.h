@@ -116,6 +116,7 @@ struct PlanetStyle {
     Colour atmosphere = palette::rimLight.alpha(0.5); // outer haze; alpha 0 for none
     Colour rim = palette::rimLight;    // bounce light on the shadow side
     double shadowStrength = 0.45;      // how dark the night side gets
+    double atmosphereBlur = 0;         // reach of the haze in pixels; 0 for 7 % of the radius
 };
 // A lit sphere (shade, noise, night side, rim, highlight, outline) filling the circle (cx, cy, r); no path left.
 void planetBody(cairo_t* cr, double cx, double cy, double r, const PlanetStyle& style);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -39,6 +40,9 @@ const char* fileFor(Font font)
 const LoadedFont& load(Font font)
 {
     static std::array<std::unique_ptr<LoadedFont>, 5> cache;
+    // Jobs run on several threads; a font is read once and never changes after.
+    static std::mutex loading;
+    const std::lock_guard<std::mutex> lock(loading);
     auto& slot = cache[static_cast<std::size_t>(font)];
     if (!slot) {
         const std::string path = std::string(ASSETGEN_FONT_DIR) + "/" + fileFor(font);

@@ -113,6 +113,8 @@ ASSETGEN_JOB(title_background)
     glow(cr, 14, palette::spaceDeep.alpha(0.7));
     cairo_new_path(cr);
 
+    // The keys, small, under the button.
+    screens::caption(cr, "S skip \u00b7 Esc quit", 400, 534, 14, palette::uiText.alpha(0.75));
     screens::caption(cr, "the Lumivor team", 400, 586, 13, palette::uiText.alpha(0.6));
     canvas.writePng(out.assets / "lumivor-bg.png");
 }

@@ -1,6 +1,7 @@
 // The cat planet: a ginger cat's face with a rabbit burrow on its forehead, its eyes and
 // mouth (drawn under the face through a cut-out), the hopping rabbits and the orb.
 #include "kit/canvas.h"
+#include "kit/fit.h"
 #include "kit/paint.h"
 #include "kit/palette.h"
 #include "kit/sheet.h"
@@ -30,7 +31,9 @@ constexpr double kMidX = 256; // the face is symmetric about this column
 
 // The burrow: a rabbit whose top-left corner enters (180, 80)-(256, 96) drops in, so the pit
 // is drawn where such a rabbit's body stands.
-constexpr double kHoleX = 226, kHoleY = 97, kHoleRx = 47, kHoleRy = 16;
+// The pit spans the columns where a rabbit's middle drops in: top-left corners 180..255 of a
+// rabbit 34 wide put its middle at 197..273.
+constexpr double kHoleX = 235, kHoleY = 100, kHoleRx = 38, kHoleRy = 15;
 
 // Eyes, nose and mouth.
 constexpr double kEyeY = 277, kEyeDx = 78;
@@ -272,7 +275,6 @@ Canvas paintFace()
     cairo_t* cr = face.cr();
 
     headPath(cr);
-    paint::glow(cr, 5, pal::rimLight.alpha(0.45));
     paint::fillShaded(cr, kFurRamp, {12, 30, 488, 560});
     paint::noiseFill(cr, {pal::furDark.alpha(0.18), pal::furLight.alpha(0.2), 0.05, 4, 1.4, 66});
 
@@ -291,7 +293,8 @@ Canvas paintFace()
 
     headPath(cr);
     paint::coreShadow(cr, 0.32);
-    paint::rimLight(cr, pal::rimLight.alpha(0.7), 8);
+    // Warm bounce light: a cool one reads as a pale halo round the fur.
+    paint::rimLight(cr, pal::furLight.alpha(0.55), 8);
     paint::edgeHighlight(cr, pal::highlight.alpha(0.35), 12);
     paint::outline(cr);
     for (int side = 0; side < 2; ++side) {
@@ -484,10 +487,12 @@ Canvas paintEyesClosed()
 }
 
 // A rabbit seen from the front: sitting (idle) or stretched mid-hop.
-Canvas paintRabbit(bool hopping)
+enum class RabbitPose { Sitting, Hopping, Wary };
+
+void paintRabbitInto(cairo_t* cr, RabbitPose pose)
 {
-    Canvas frame(kRabbitW, kRabbitH);
-    cairo_t* cr = frame.cr();
+    const bool hopping = pose == RabbitPose::Hopping;
+    const bool wary = pose == RabbitPose::Wary;
     // Drawn on a grid 30 wide, scaled evenly up to the frame.
     constexpr double w = 30, scale = kRabbitW / w, h = kRabbitH / scale;
     cairo_scale(cr, scale, scale);
@@ -502,8 +507,9 @@ Canvas paintRabbit(bool hopping)
     const double bodyY = h - 10.5 - lift;
     const double headY = bodyY - 9 - (hopping ? 0.5 : 0);
     // Mid-hop the ears lie back, so from the front they look shorter and further apart.
-    const double earSpread = hopping ? 0.3 : 0.16;
-    const double earLength = hopping ? 5.5 : 6.5;
+    // A wary rabbit pricks its ears straight up.
+    const double earSpread = hopping ? 0.3 : wary ? 0.04 : 0.16;
+    const double earLength = hopping ? 5.5 : wary ? 7.6 : 6.5;
 
     // Ears behind the head.
     for (int side = 0; side < 2; ++side) {
@@ -545,10 +551,15 @@ Canvas paintRabbit(bool hopping)
         paint::ellipsePath(cr, cx + s * 3, bodyY + (hopping ? 3 : 5.5), 1.9, 1.6);
         paint::fill(cr, pal::creamDark);
         cairo_new_path(cr);
-        // Eyes and cheeks.
-        paint::ellipsePath(cr, cx + s * 2.9, headY - 0.6, 1.1, 1.4);
+        // Eyes and cheeks; wide open with a glint when wary.
+        paint::ellipsePath(cr, cx + s * 2.9, headY - 0.6, wary ? 1.5 : 1.1, wary ? 1.9 : 1.4);
         paint::fill(cr, pal::pupil);
         cairo_new_path(cr);
+        if (wary) {
+            paint::ellipsePath(cr, cx + s * 2.9 - 0.4, headY - 1.2, 0.5, 0.5);
+            paint::fill(cr, hex(0xffffff));
+            cairo_new_path(cr);
+        }
         paint::ellipsePath(cr, cx + s * 4.6, headY + 2.2, 1.4, 0.9);
         paint::fill(cr, pal::blush.alpha(0.5));
         cairo_new_path(cr);
@@ -556,7 +567,20 @@ Canvas paintRabbit(bool hopping)
     paint::ellipsePath(cr, cx, headY + 1.6, 1.1, 0.8);
     paint::fill(cr, pal::blush);
     cairo_new_path(cr);
-    return frame;
+}
+
+// Every pose shares one scale, so the rabbit keeps its size as it runs; the tallest ears set it.
+Canvas paintRabbit(RabbitPose pose)
+{
+    const auto drawn = [](RabbitPose p) {
+        return [p](cairo_t* cr, double scale) {
+            scaledAbout(cr, kRabbitW / 2.0, kRabbitH / 2.0, scale, [&] { paintRabbitInto(cr, p); });
+        };
+    };
+    double scale = 1.0;
+    for (const RabbitPose p : {RabbitPose::Sitting, RabbitPose::Hopping, RabbitPose::Wary})
+        scale = std::min(scale, fittedScale(kRabbitW, kRabbitH, drawn(p)));
+    return drawFitted(kRabbitW, kRabbitH, [&](cairo_t* cr, double) { drawn(pose)(cr, scale); });
 }
 
 Canvas paintOrb()
@@ -598,8 +622,9 @@ ASSETGEN_JOB(cat_planet)
     sheet.add("cat-mouth-open.png", paintMouthOpen(face));
     sheet.add("cat-eyes-closed.png", paintEyesClosed());
     sheet.add("cat-eyes-open.png", paintEyesOpen());
-    sheet.add("cat-rabbit01.png", paintRabbit(true));
-    sheet.add("cat-rabbit02.png", paintRabbit(false));
+    sheet.add("cat-rabbit01.png", paintRabbit(RabbitPose::Hopping));
+    sheet.add("cat-rabbit02.png", paintRabbit(RabbitPose::Sitting));
+    sheet.add("cat-rabbit-wary.png", paintRabbit(RabbitPose::Wary));
     sheet.add("cat-orb.png", paintOrb());
     sheet.write(out);
 }

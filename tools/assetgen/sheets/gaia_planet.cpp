@@ -1,5 +1,6 @@
 // The Gaia planet: a living ocean world with a sleepy three-eyed face on its left side,
 // its eyes (closed, open, empty socket) and the speech bubbles of the little dialogue.
+#include "kit/fit.h"
 #include "kit/paint.h"
 #include "kit/sheet.h"
 #include "registry.h"
@@ -14,13 +15,15 @@ using namespace assetgen;
 using namespace assetgen::paint;
 
 // Where the game places things, in planet-local pixels.
-constexpr double kBodyLeft = 54;
-constexpr double kBodyTop = 51;
-constexpr int kBodyWidth = 404;
-constexpr int kBodyHeight = 410;
-constexpr double kCentreX = 256;
+// The globe sits left of the square's middle so the lower-left eye and its socket lie well
+// inside its outline.
+constexpr double kBodyLeft = 28;
+constexpr double kBodyTop = 49;
+constexpr int kBodyWidth = 426;
+constexpr int kBodyHeight = 420;
+constexpr double kCentreX = 244;
 constexpr double kCentreY = 259;
-constexpr double kRadius = 197;
+constexpr double kRadius = 203;
 
 // Eye frames: the forehead eye (kind 1) and the pair below it (kind 2).
 constexpr int kEye1Size = 60;
@@ -40,7 +43,8 @@ constexpr EyeSpot kEyeSpots[] = {
 
 // Speech bubble: body and tail inside one frame; contents are drawn in their own frames.
 constexpr int kBubbleWidth = 186;
-constexpr int kBubbleHeight = 178;
+constexpr int kBubbleHeight = 184; // room under the tail's tip for its shadow
+constexpr double kTailTipY = 172;
 constexpr double kBubbleBodyRight = 178;
 constexpr double kBubbleBodyBottom = 136;
 constexpr int kContentWidth = 150;
@@ -264,7 +268,7 @@ void bubblePath(cairo_t* cr)
     cairo_arc(cr, r - k, t + k, k, 1.5 * kPi, 2 * kPi);
     cairo_arc(cr, r - k, b - k, k, 0, 0.35 * kPi);
     // The tail leaves the body's lower right corner and points down-right.
-    cairo_curve_to(cr, r - 16, b + 6, r - 8, b + 20, r - 2, kBubbleHeight - 6);
+    cairo_curve_to(cr, r - 16, b + 6, r - 8, b + 20, r - 2, kTailTipY);
     cairo_curve_to(cr, r - 22, b + 26, r - 36, b + 8, r - 52, b);
     cairo_arc(cr, l + k, b - k, k, 0.5 * kPi, kPi);
     cairo_close_path(cr);
@@ -275,7 +279,7 @@ Canvas paintBubble()
     Canvas canvas(kBubbleWidth, kBubbleHeight);
     cairo_t* cr = canvas.cr();
     bubblePath(cr);
-    dropShadow(cr, 2.5, 3.5, 3.5, palette::shadow.alpha(0.5));
+    dropShadow(cr, 2.5, 3.5, 2.5, palette::shadow.alpha(0.5));
     fillShaded(cr, palette::bubbleRamp, Box{4, 4, kBubbleBodyRight - 4, kBubbleBodyBottom - 4});
     rimLight(cr, palette::bubbleShade.darker(0.12), 4);
     edgeHighlight(cr, Colour{1, 1, 1, 0.9}, 4);
@@ -388,10 +392,32 @@ void orb(cairo_t* cr, double x, double y, double r, const Ramp& ramp, double tra
     cairo_restore(cr);
 }
 
+void paintOrbsInto(cairo_t* cr);
+
+// The small "click to go on" line under a bubble's picture: a mouse and the words.
+constexpr int kCueWidth = 104;
+constexpr int kCueHeight = 16;
+Canvas paintClickCue()
+{
+    Canvas canvas(kCueWidth, kCueHeight);
+    cairo_t* cr = canvas.cr();
+    const Colour ink = palette::outline.alpha(0.6);
+    roundedRectPath(cr, 3, 2, 8, 12, 4);
+    outline(cr, ink, 1.3);
+    cairo_move_to(cr, 7, 3);
+    cairo_line_to(cr, 7, 7);
+    outline(cr, ink, 1.1);
+    drawText(cr, Font::Sans, "click to go on", 15, 12, 11, ink);
+    return canvas;
+}
+
 Canvas paintOrbs()
 {
-    Canvas canvas(kContentWidth, kContentHeight);
-    cairo_t* cr = canvas.cr();
+    return fitToFrame(kContentWidth, kContentHeight, [](cairo_t* cr) { paintOrbsInto(cr); });
+}
+
+void paintOrbsInto(cairo_t* cr)
+{
     // One orb for each planet still to visit, flung apart.
     orb(cr, 28, 28, 12, palette::mushroomRamp, 2.6);
     orb(cr, 72, 20, 10, palette::metalRamp, -1.9);
@@ -400,7 +426,6 @@ Canvas paintOrbs()
     orb(cr, 100, 70, 12, palette::leafRamp, 0.5);
     sparkle(cr, 76, 48, 7, palette::starWhite);
     sparkle(cr, 140, 64, 5, palette::uiAccent);
-    return canvas;
 }
 
 Canvas paintSee()
@@ -445,5 +470,6 @@ ASSETGEN_JOB(gaia_planet)
     sheet.add("gaia-bubble-what.png", paintWhat());
     sheet.add("gaia-bubble-orbs.png", paintOrbs());
     sheet.add("gaia-bubble-see.png", paintSee());
+    sheet.add("gaia-bubble-click.png", paintClickCue());
     sheet.write(out);
 }

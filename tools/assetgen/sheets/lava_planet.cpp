@@ -21,8 +21,8 @@ namespace {
 namespace pal = palette;
 
 // Where the scene puts things (planet-local pixels); the art is drawn in these coordinates.
-constexpr double kBodyX = 40, kBodyY = 81;
-constexpr int kBodyW = 432, kBodyH = 431;
+constexpr double kBodyX = 30, kBodyY = 75;
+constexpr int kBodyW = 452, kBodyH = 437;
 constexpr double kSphereCx = 256, kSphereCy = 298, kSphereR = 200;
 constexpr double kPoolX = 106, kPoolY = 242;
 constexpr int kPoolW = 300, kPoolH = 122;
@@ -114,7 +114,7 @@ void emberShape(cairo_t* cr, Colour core)
 void plinth(cairo_t* cr)
 {
     // Soft contact shadow, then the block with its lit top face.
-    paint::ellipsePath(cr, 48, 96, 34, 4);
+    paint::ellipsePath(cr, 48, 96, 34, 2.5);
     paint::fill(cr, pal::shadow.alpha(0.35));
     cairo_new_path(cr);
     paint::roundedRectPath(cr, 19, 80, 58, 16, 4);
@@ -127,7 +127,7 @@ void hornPair(cairo_t* cr, const Mirror& m, bool both)
 {
     // Curved horn: base on the skull, tip swept up and out.
     const auto horn = [&](const Mirror& side) {
-        blob(cr, side, {34, 26, 25, 15, 18, 4, 22, 2, 30, 10, 40, 22});
+        blob(cr, side, {34, 26, 25, 16, 18, 6, 22, 4.5, 30, 12, 40, 22});
         stonePart(cr, kStone, 21, 1.2);
     };
     horn(m);
@@ -471,6 +471,7 @@ Canvas planetBody()
     style.surface.contrast = 3.2;
     style.surface.seed = 31;
     style.atmosphere = pal::lava.alpha(0.45);
+    style.atmosphereBlur = 6; // a thin haze: the globe sits near the bottom of the planet square
     style.rim = pal::lava.mix(pal::lavaHot, 0.3);
     style.shadowStrength = 0.5;
     paint::planetBody(cr, kSphereCx, kSphereCy, kSphereR, style);
@@ -565,6 +566,8 @@ Canvas pool(double fill, int phase, bool full)
 
 // --- streams --------------------------------------------------------------------------------------
 
+// Room round a stream's path for its glow and round end; the scene places the frames this much further up and left.
+constexpr int kStreamMargin = 12;
 struct Stream {
     const char* name;
     double x, y;
@@ -630,7 +633,8 @@ void ribbonPath(cairo_t* cr, const std::vector<double>& pts, double w0, double w
 // Molten ribbon from the mouth towards the pool; the second frame moves the bright streaks on.
 Canvas streamFrame(const Stream& s, int frame)
 {
-    Canvas canvas = placedCanvas(s.w, s.h, s.x, s.y);
+    Canvas canvas = placedCanvas(s.w + 2 * kStreamMargin, s.h + 2 * kStreamMargin, s.x - kStreamMargin,
+                                 s.y - kStreamMargin);
     cairo_t* cr = canvas.cr();
     const std::vector<double> pts = sampleCurve(s.path, 2.0);
     strokeGlow(canvas, pts, s.endWidth + 3, 3, pal::lava.alpha(0.55));
@@ -698,7 +702,7 @@ Canvas orb()
     const double c = kOrbSize / 2.0;
     const double r = kOrbSize * 0.38;
     paint::ellipsePath(cr, c, c, r, r);
-    paint::glow(cr, 6, pal::lava.alpha(0.9));
+    paint::glow(cr, 4, pal::lava.alpha(0.9));
     paint::fillShaded(cr, {pal::lavaHot, pal::lava, pal::lavaDeep});
     paint::noiseFill(cr, {pal::lavaDeep.alpha(0.65), pal::lavaHot.alpha(0.5), 0.16, 4, 2.2, 4});
     paint::rimLight(cr, pal::lavaHot.alpha(0.8), 2.0);

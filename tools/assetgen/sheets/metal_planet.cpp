@@ -20,7 +20,7 @@ struct Place {
     double x;
     double y;
 };
-constexpr Place bodyAt{4, 45};
+constexpr Place bodyAt{0, 37};  // room round the sphere and its side boxes for outline and haze
 constexpr Place leftSwitchAt{5, 191};
 constexpr Place rightSwitchAt{440, 181};
 constexpr Place leftDisplayAt{127, 233};
@@ -28,8 +28,8 @@ constexpr Place rightDisplayAt{303, 223};
 constexpr Place lightAt{352, 92};
 constexpr Place doorAt{146, 108};
 
-constexpr int bodyWidth = 504;
-constexpr int bodyHeight = 440;
+constexpr int bodyWidth = 512;
+constexpr int bodyHeight = 450;
 constexpr int switchWidth = 64;
 constexpr int switchHeight = 72;
 constexpr int displayWidth = 88;
@@ -263,7 +263,8 @@ void sidePod(cairo_t* cr, double x, double y, double w, double h, bool leftSide)
 
     cairo_new_path(cr);
     paint::roundedRectPath(cr, x, y, w, h, 14);
-    paint::dropShadow(cr, 3, 4, 5, palette::shadow.alpha(0.45));
+    // A short shadow: the right pod ends a few pixels from the planet square's edge.
+    paint::dropShadow(cr, 2, 3, 3, palette::shadow.alpha(0.45));
     paint::fillShaded(cr, hullRamp);
     paint::coreShadow(cr, 0.3);
     paint::edgeHighlight(cr, palette::highlight.alpha(0.6), 3);
@@ -452,7 +453,7 @@ Canvas drawDisplay(bool left, int symbol)
     Canvas canvas(displayWidth, displayHeight);
     cairo_t* cr = canvas.cr();
     cairo_new_path(cr);
-    paint::roundedRectPath(cr, 2, 2, displayWidth - 4, displayHeight - 4, 9);
+    paint::roundedRectPath(cr, 3, 3, displayWidth - 6, displayHeight - 6, 9);
     paint::fillVertical(cr, screenTop, screenBottom);
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -477,7 +478,7 @@ Canvas drawDisplay(bool left, int symbol)
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
-    paint::roundedRectPath(cr, 2, 2, displayWidth - 4, displayHeight - 4, 9);
+    paint::roundedRectPath(cr, 3, 3, displayWidth - 6, displayHeight - 6, 9);
     paint::edgeHighlight(cr, glyphGlow.alpha(0.25), 2);
     paint::outline(cr);
     return canvas;
@@ -492,7 +493,7 @@ Canvas drawLight(bool on)
     const double domeR = 14;
     const Colour lit = hex(0x9dff7a);
     if (on) {
-        paint::setRadialSource(cr, cx, domeY, domeR * 0.5, cx, domeY, lightWidth / 2.0,
+        paint::setRadialSource(cr, cx, domeY, domeR * 0.5, cx, domeY, lightWidth / 2.0 - 2,
                                {{0, lit.alpha(0.85)}, {0.55, lit.alpha(0.3)}, {1, lit.alpha(0)}});
         cairo_paint(cr);
     }
@@ -624,7 +625,7 @@ Canvas drawOrb()
     cairo_t* cr = canvas.cr();
     const double c = orbSize / 2.0;
     const double r = orbRadius;
-    paint::setRadialSource(cr, c, c, r * 0.6, c, c, orbSize / 2.0,
+    paint::setRadialSource(cr, c, c, r * 0.6, c, c, orbSize / 2.0 - 2,
                            {{0, glyphGlow.alpha(0.6)}, {1, glyphGlow.alpha(0)}});
     cairo_paint(cr);
 

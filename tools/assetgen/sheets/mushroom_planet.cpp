@@ -1,5 +1,6 @@
 // The mushroom planet sheet: the mossy body, four mushroom kinds with their six-frame pop, and the orb.
 #include "kit/canvas.h"
+#include "kit/fit.h"
 #include "kit/paint.h"
 #include "kit/palette.h"
 #include "kit/rng.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace assetgen {
@@ -42,10 +44,11 @@ struct Shape {
     double capRy;
 };
 
-constexpr Shape centerShape{50, 58, 25, 55, 0.0, 24, 13, 21, 15};
-constexpr Shape rightShape{60, 72, 14, 70, 0.42, 30, 14, 24, 16};
-constexpr Shape leftShape{60, 72, 46, 70, -0.42, 30, 14, 24, 16};
-constexpr Shape topShape{72, 84, 36, 82, 0.0, 30, 22, 33, 40};
+// The base sits a few pixels above the frame's bottom so the tuft under the stem stays whole.
+constexpr Shape centerShape{50, 58, 25, 54, 0.0, 24, 13, 21, 15};
+constexpr Shape rightShape{60, 72, 16, 68, 0.42, 30, 14, 24, 16};
+constexpr Shape leftShape{60, 72, 44, 68, -0.42, 30, 14, 24, 16};
+constexpr Shape topShape{72, 84, 36, 80, 0.0, 30, 22, 33, 40};
 
 const Shape& shapeOf(Kind kind)
 {
@@ -139,6 +142,11 @@ void drawStem(cairo_t* cr, const Shape& s, double lengthScale, double widthScale
 {
     const double length = s.stemLength * lengthScale;
     const double width = s.stemWidth * widthScale;
+    // The stem goes into the ground under its tuft: nothing of it shows below the base.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, s.baseX - 100, s.baseY - 200, 200, 201);
+    cairo_clip(cr);
     cairo_new_path(cr);
     inSpace(cr, s.baseX, s.baseY, s.lean, [&] { stemPath(cr, length, width, torn, rng); });
     paint::fillShaded(cr, stemRamp);
@@ -153,6 +161,7 @@ void drawStem(cairo_t* cr, const Shape& s, double lengthScale, double widthScale
         paint::fill(cr, palette::creamDark.darker(0.1));
         cairo_new_path(cr);
     }
+    cairo_restore(cr);
 }
 
 void gillsPath(cairo_t* cr, double rx, double ry) { paint::ellipsePath(cr, 0, ry * 0.02, rx * 0.88, ry * 0.3); }
@@ -286,13 +295,13 @@ void drawTuft(cairo_t* cr, double x, double y, double width, Rng& rng)
     for (int i = 0; i < blades; ++i) {
         const double bx = x - width / 2 + width * (i + 0.5) / blades + rng.uniform(-1, 1);
         const double h = rng.uniform(4.0, 7.5) * (i == 0 || i == blades - 1 ? 0.7 : 1.0);
-        const double tilt = (bx - x) * 0.35 + rng.uniform(-1.5, 1.5);
+        const double tilt = (bx - x) * 0.25 + rng.uniform(-1.5, 1.5);
         cairo_move_to(cr, bx - 1.8, y + 1.5);
         cairo_curve_to(cr, bx - 1.2, y - h * 0.5, bx + tilt * 0.5, y - h * 0.8, bx + tilt, y - h);
         cairo_curve_to(cr, bx + tilt * 0.4, y - h * 0.6, bx + 1.2, y - h * 0.3, bx + 1.8, y + 1.5);
         cairo_close_path(cr);
     }
-    paint::ellipsePath(cr, x, y + 1, width * 0.55, 2.6);
+    paint::ellipsePath(cr, x, y + 1, width * 0.55, 2.0);
     paint::fillShaded(cr, grassRamp);
     paint::outlinePreserve(cr, grassEdge, 1.0);
     cairo_new_path(cr);
@@ -376,8 +385,9 @@ void drawShards(cairo_t* cr, double cx, double cy, double distance, double size,
 void drawOrb(cairo_t* cr, double cx, double cy, double r, double haloStrength)
 {
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r * 1.5, 0, 2 * kPi);
-    paint::setRadialSource(cr, cx, cy, r * 0.6, cx, cy, r * 1.5,
+    // The halo fades out just inside the orb's own frame.
+    cairo_arc(cr, cx, cy, r * 1.42, 0, 2 * kPi);
+    paint::setRadialSource(cr, cx, cy, r * 0.6, cx, cy, r * 1.42,
                            {{0, sporeGlow.alpha(0.55 * haloStrength)}, {0.5, sporeGlow.alpha(0.18 * haloStrength)},
                             {1, sporeGlow.alpha(0)}});
     cairo_fill(cr);
@@ -417,11 +427,11 @@ void drawOrb(cairo_t* cr, double cx, double cy, double r, double haloStrength)
 }
 
 // One frame of a mushroom's pop: 0 idle, 1 squash, 2 stretch and crack, 3 burst, 4 spores drift, 5 stump.
-Canvas drawMushroomFrame(Kind kind, int frame)
+// Whole mushrooms shrink about their base to fit the frame; after the burst the stump, its tuft
+// and the top's orb stay put and only the flying spores and shards shrink.
+void paintMushroomFrame(cairo_t* cr, Kind kind, int frame, double scale)
 {
     const Shape& s = shapeOf(kind);
-    Canvas canvas(s.frameWidth, s.frameHeight);
-    cairo_t* cr = canvas.cr();
     const bool top = kind == Kind::Top;
     const CapLook look = top ? CapLook{topCapRamp, topSpot, true, 0, 0} : CapLook{capRamp, palette::cream, false, 0, 0};
     Rng rng(0x6d75u + static_cast<std::uint64_t>(kind) * 97u + static_cast<std::uint64_t>(frame) * 13u);
@@ -430,36 +440,46 @@ Canvas drawMushroomFrame(Kind kind, int frame)
     upStem(s, s.stemLength, cx, cy);
     const double orbX = orbSize / 2.0;
     const double orbY = orbSize / 2.0;
+    const double burstY = cy - s.capRy * 0.35;
+    const auto aroundBase = [&](const std::function<void()>& build) { scaledAbout(cr, s.baseX, s.baseY, scale, build); };
+    const auto aroundBurst = [&](const std::function<void()>& build) { scaledAbout(cr, cx, burstY, scale, build); };
 
     switch (frame) {
     case 0:
-        drawStem(cr, s, 1, 1, false, stemRng);
-        drawCap(cr, s, 1, 1, 1, look, rng);
+        aroundBase([&] {
+            drawStem(cr, s, 1, 1, false, stemRng);
+            drawCap(cr, s, 1, 1, 1, look, rng);
+        });
         break;
-    case 1: { // squash: the cap flattens and spreads, the stem shortens and fattens
-        drawStem(cr, s, 0.78, 1.15, false, stemRng);
-        drawCap(cr, s, 0.78, top ? 1.07 : 1.14, 0.72, {look.ramp, look.spot, look.glowingSpots, 0.12, 0}, rng);
+    case 1: // squash: the cap flattens and spreads, the stem shortens and fattens
+        aroundBase([&] {
+            drawStem(cr, s, 0.78, 1.15, false, stemRng);
+            drawCap(cr, s, 0.78, top ? 1.07 : 1.14, 0.72, {look.ramp, look.spot, look.glowingSpots, 0.12, 0}, rng);
+        });
         break;
-    }
-    case 2: { // stretch: the cap swells, glows and cracks open
-        drawStem(cr, s, 1.08, 0.92, false, stemRng);
-        drawCap(cr, s, 1.08, 0.94, 1.12, {look.ramp, look.spot, look.glowingSpots, 0.35, 1}, rng);
-        upStem(s, s.stemLength * 1.08, cx, cy);
-        drawSporeDots(cr, cx, cy - s.capRy * 0.9, s.capRx * 0.9, 5, 0.9, rng, 2);
+    case 2: // stretch: the cap swells, glows and cracks open
+        aroundBase([&] {
+            drawStem(cr, s, 1.08, 0.92, false, stemRng);
+            drawCap(cr, s, 1.08, 0.94, 1.12, {look.ramp, look.spot, look.glowingSpots, 0.35, 1}, rng);
+            double tx, ty;
+            upStem(s, s.stemLength * 1.08, tx, ty);
+            drawSporeDots(cr, tx, ty - s.capRy * 0.9, s.capRx * 0.9, 5, 0.9, rng, 2);
+        });
         break;
-    }
     case 3: { // burst: the cap flies apart in a puff of glowing spores
         Rng stumpRng(0x57e3u + static_cast<std::uint64_t>(kind));
         drawStem(cr, s, 0.72, 1, true, stumpRng);
         if (top)
             drawOrb(cr, orbX, orbY, orbRadius, 1.4);
-        drawSporeCloud(cr, cx, cy - s.capRy * 0.35, s.capRx * (top ? 1.05 : 1.0), top ? 0.7 : 1.0, rng);
+        aroundBurst([&] { drawSporeCloud(cr, cx, burstY, s.capRx * (top ? 1.05 : 1.0), top ? 0.7 : 1.0, rng); });
         if (top)
             drawOrb(cr, orbX, orbY, orbRadius * 0.999, 0.0);
-        drawShards(cr, cx, cy - s.capRy * 0.35, s.capRx * 0.95, s.capRx * 0.28, look, 6, 1.0,
-                   0x5a0du + static_cast<std::uint64_t>(kind));
-        paint::sparkle(cr, cx - s.capRx * 0.15, cy - s.capRy * 0.55, s.capRx * 0.5, palette::highlight);
-        drawSporeDots(cr, cx, cy - s.capRy * 0.4, s.capRx * 1.1, 10, 1.0, rng);
+        aroundBurst([&] {
+            drawShards(cr, cx, burstY, s.capRx * 0.95, s.capRx * 0.28, look, 6, 1.0,
+                       0x5a0du + static_cast<std::uint64_t>(kind));
+            paint::sparkle(cr, cx - s.capRx * 0.15, cy - s.capRy * 0.55, s.capRx * 0.5, palette::highlight);
+            drawSporeDots(cr, cx, cy - s.capRy * 0.4, s.capRx * 1.1, 10, 1.0, rng);
+        });
         break;
     }
     case 4: { // the puff thins out and drifts up, the last pieces fly off
@@ -467,18 +487,24 @@ Canvas drawMushroomFrame(Kind kind, int frame)
         drawStem(cr, s, 0.55, 1, true, stumpRng);
         if (top) {
             // The puff parts around the freed orb.
-            for (int i = 0; i < 2; ++i)
-                drawSporeCloud(cr, orbX + (i ? 1 : -1) * orbRadius * 1.05, orbY + orbRadius * 0.55, orbRadius * 0.55,
-                               0.6, rng);
+            aroundBurst([&] {
+                for (int i = 0; i < 2; ++i)
+                    drawSporeCloud(cr, orbX + (i ? 1 : -1) * orbRadius * 1.05, orbY + orbRadius * 0.55,
+                                   orbRadius * 0.55, 0.6, rng);
+            });
             drawOrb(cr, orbX, orbY, orbRadius, 1.2);
         } else {
-            for (int i = 0; i < 3; ++i)
-                drawSporeCloud(cr, cx + (i - 1) * s.capRx * 0.7, cy - s.capRy * (0.9 + 0.25 * (i % 2)),
-                               s.capRx * 0.42, 0.55, rng);
+            aroundBurst([&] {
+                for (int i = 0; i < 3; ++i)
+                    drawSporeCloud(cr, cx + (i - 1) * s.capRx * 0.7, cy - s.capRy * (0.9 + 0.25 * (i % 2)),
+                                   s.capRx * 0.42, 0.55, rng);
+            });
         }
-        drawShards(cr, cx, cy - s.capRy * 0.35, s.capRx * 1.45, s.capRx * 0.2, look, 6, 0.7,
-                   0x5a0du + static_cast<std::uint64_t>(kind));
-        drawSporeDots(cr, cx, cy - s.capRy * 0.9, s.capRx * 1.3, 14, 0.85, rng, 3);
+        aroundBurst([&] {
+            drawShards(cr, cx, burstY, s.capRx * 1.45, s.capRx * 0.2, look, 6, 0.7,
+                       0x5a0du + static_cast<std::uint64_t>(kind));
+            drawSporeDots(cr, cx, cy - s.capRy * 0.9, s.capRx * 1.3, 14, 0.85, rng, 3);
+        });
         break;
     }
     default: { // what stays: a torn stump with a few spores settling around it
@@ -489,13 +515,19 @@ Canvas drawMushroomFrame(Kind kind, int frame)
         double sx, sy;
         upStem(s, s.stemLength * 0.6, sx, sy);
         Rng settle(0x5e77u + static_cast<std::uint64_t>(kind));
-        drawSporeDots(cr, sx, sy, s.capRx * 0.7, 4, 0.75, settle);
+        aroundBurst([&] { drawSporeDots(cr, sx, sy, s.capRx * 0.7, 4, 0.75, settle); });
         break;
     }
     }
     Rng tuftRng(0x7f7u + static_cast<std::uint64_t>(kind));
     drawTuft(cr, s.baseX, s.baseY - 1, s.stemWidth * 1.5, tuftRng);
-    return canvas;
+}
+
+Canvas drawMushroomFrame(Kind kind, int frame)
+{
+    const Shape& s = shapeOf(kind);
+    return drawFitted(s.frameWidth, s.frameHeight,
+                      [&](cairo_t* cr, double scale) { paintMushroomFrame(cr, kind, frame, scale); });
 }
 
 Canvas drawOrbFrame()
@@ -521,10 +553,14 @@ void drawGrassBlade(cairo_t* cr, double x, double y, double h, double tilt)
     cairo_close_path(cr);
 }
 
+// Room round the globe for its haze and horizon grass; the scene places the frame this much further up and left.
+constexpr int planetMargin = 20;
+
 Canvas drawPlanetFrame()
 {
-    Canvas canvas(planetSize, planetSize);
+    Canvas canvas(planetSize + 2 * planetMargin, planetSize + 2 * planetMargin);
     cairo_t* cr = canvas.cr();
+    cairo_translate(cr, planetMargin, planetMargin);
     const double c = planetSize / 2.0;
     const double r = planetRadius;
 

@@ -1,6 +1,8 @@
 // The tree planet: a small meadow world under a giant fruit tree whose crown is wider than
 // the planet, the green and red fruit, a sapling that grows in six steps, and the orb it bears.
 #include "kit/canvas.h"
+#include "levels/tree_links.h"
+#include "kit/fit.h"
 #include "kit/paint.h"
 #include "kit/palette.h"
 #include "kit/rng.h"
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace assetgen {
@@ -21,8 +24,9 @@ namespace {
 namespace pal = palette;
 
 // Where the scene puts things (planet-local pixels); the art is drawn in these coordinates.
-constexpr double kBodyX = 27, kBodyY = 24;
-constexpr int kBodyW = 462, kBodyH = 486;
+// The body's frame is the whole planet square: the crown reaches almost to its sides.
+constexpr double kBodyX = 0, kBodyY = 0;
+constexpr int kBodyW = 512, kBodyH = 512;
 constexpr double kSphereCx = 256, kSphereCy = 352, kSphereR = 148;
 constexpr double kTrunkX = 256, kTrunkBaseY = 396;
 // The sapling grows from a patch of soil; its frames and the orb share this corner.
@@ -32,11 +36,8 @@ constexpr double kSoilX = kSaplingX + kSaplingW / 2.0, kSoilY = kSaplingY + 96;
 constexpr int kFruitW = 44, kFruitH = 50;
 constexpr int kOrbSize = 60;
 
-// Where the fruit hang: their stems must reach into the crown.
-constexpr double kFruitCorners[12][2] = {
-    {187, 263}, {95, 209}, {307, 204}, {423, 250}, {29, 260}, {3, 179},
-    {220, 166}, {57, 136}, {54, 71},   {154, 50},  {373, 65}, {424, 104},
-};
+// Vines: a bright sap-gold cord, so they read against the greens of the crown.
+const Ramp kVine{hex(0xfff0a0), hex(0xf2c94c), hex(0x9a6a1c)};
 
 const Ramp kCrownBack{pal::leaf.mix(pal::leafDark, 0.35), pal::leafDark, pal::leafDark.darker(0.45)};
 const Ramp kCrownMid{pal::leaf.lighter(0.1), pal::leaf.mix(pal::leafDark, 0.45), pal::leafDark.darker(0.2)};
@@ -260,6 +261,48 @@ std::vector<Puff> frontPuffs()
             {196, 206, 26}, {290, 226, 24}, {130, 232, 22}};
 }
 
+bool lists(int fruit, int other) { return treelinks::linksTo(fruit, other); }
+
+void vinePoint(int a, int b, double t, double& x, double& y) { treelinks::vinePoint(a, b, t, kFruitW, x, y); }
+
+// A vine joins every two fruits that a click links; small leaves along it point from the
+// clicked fruit to the ones it flips, so a one-way link shows its leaves one way only.
+void linkVines(cairo_t* cr)
+{
+    for (int a = 0; a < treelinks::fruitCount; ++a)
+        for (int b = a + 1; b < treelinks::fruitCount; ++b) {
+            const bool forward = lists(a, b), backward = lists(b, a);
+            if (!forward && !backward)
+                continue;
+            std::vector<double> xy;
+            for (int i = 0; i <= 24; ++i) {
+                double x, y;
+                vinePoint(a, b, i / 24.0, x, y);
+                xy.push_back(x);
+                xy.push_back(y);
+            }
+            paint::curvePath(cr, xy);
+            paint::outlinePreserve(cr, pal::outline, 5.2);
+            paint::outlinePreserve(cr, kVine.dark, 3.4);
+            paint::outline(cr, kVine.base, 2.0);
+            for (const auto& [from, to, at] : {std::tuple{a, b, 0.62}, std::tuple{b, a, 0.38}}) {
+                if (!lists(from, to))
+                    continue;
+                for (const double step : {-0.08, 0.0, 0.08}) {
+                    double x0, y0, x1, y1;
+                    vinePoint(a, b, at + step - 0.01, x0, y0);
+                    vinePoint(a, b, at + step + 0.01, x1, y1);
+                    double angle = std::atan2(y1 - y0, x1 - x0);
+                    if (from == b)
+                        angle += kPi;
+                    // Leaves sweep back from the vine like arrow flights, tips towards the flipped fruit.
+                    leaf(cr, (x0 + x1) / 2, (y0 + y1) / 2, angle - 0.6, 8, 3.2, kVine);
+                    leaf(cr, (x0 + x1) / 2, (y0 + y1) / 2, angle + 0.6, 8, 3.2, kVine);
+                }
+            }
+        }
+}
+
 Canvas planetBody()
 {
     Canvas canvas = placedCanvas(kBodyW, kBodyH, kBodyX, kBodyY);
@@ -271,6 +314,7 @@ Canvas planetBody()
     style.surface.contrast = 2.0;
     style.surface.scale = 0.035;
     style.surface.seed = 9;
+    style.atmosphereBlur = 6; // the globe's foot is close to the bottom of the square
     paint::planetBody(cr, kSphereCx, kSphereCy, kSphereR, style);
     Rng rng(0x7233);
     meadow(cr, rng);
@@ -291,21 +335,30 @@ Canvas planetBody()
     crownLeaves(cr, front, rng);
 
     // Twigs where the fruit hang, so every fruit has something to hang from.
-    for (const auto& corner : kFruitCorners) {
-        const double x = corner[0] + kFruitW / 2.0;
-        const double y = corner[1] + 4;
+    for (const treelinks::FruitPlacement& fruit : treelinks::fruitPlacements) {
+        const double x = fruit.x + kFruitW / 2.0;
+        const double y = fruit.y + 4;
         leaf(cr, x - 3, y - 2, -2.4, 11, 3.5, kCrownFront);
         leaf(cr, x + 3, y - 3, -0.7, 10, 3.2, kCrownFront);
     }
+    linkVines(cr);
     return canvas;
 }
 
+void paintFruit(cairo_t* cr, const Ramp& ramp);
+
 // --- fruit -------------------------------------------------------------------------------------------
 
+// The frame is the fruit's click area, so the drawing shrinks to fit it rather than the frame growing.
 Canvas fruit(const Ramp& ramp)
 {
-    Canvas canvas(kFruitW, kFruitH);
-    cairo_t* cr = canvas.cr();
+    return drawFitted(kFruitW, kFruitH, [&](cairo_t* cr, double scale) {
+        scaledAbout(cr, kFruitW / 2.0, 30, scale, [&] { paintFruit(cr, ramp); });
+    });
+}
+
+void paintFruit(cairo_t* cr, const Ramp& ramp)
+{
     const double cx = kFruitW / 2.0;
     // Stem from the twig down into the fruit.
     paint::curvePath(cr, {cx, 2, cx + 1, 8, cx, 15});
@@ -321,7 +374,6 @@ Canvas fruit(const Ramp& ramp)
     paint::specular(cr, cx - 8, 23, 5, 3.2, 0.85);
     // Leaf on the stem.
     leaf(cr, cx + 1, 9, -0.35, 15, 4.8, {pal::leafLight, pal::leaf, pal::leafDark});
-    return canvas;
 }
 
 // --- sapling --------------------------------------------------------------------------------------------
@@ -332,7 +384,7 @@ Canvas sapling(int step)
     Canvas canvas(kSaplingW, kSaplingH);
     cairo_t* cr = canvas.cr();
     const double baseX = kSaplingW / 2.0;
-    const double baseY = 95;
+    const double baseY = 93;
     const double heights[6] = {12, 24, 36, 46, 54, 58};
     const double widths[6] = {2.4, 3.2, 4.4, 5.6, 6.6, 7.0};
     const double h = heights[step - 1];
@@ -393,7 +445,7 @@ Canvas orb()
     const double c = kOrbSize / 2.0;
     const double r = kOrbSize * 0.4;
     paint::ellipsePath(cr, c, c, r, r);
-    paint::glow(cr, 5, pal::leafLight.alpha(0.8));
+    paint::glow(cr, 3, pal::leafLight.alpha(0.8));
     paint::fillShaded(cr, {hex(0xeaffc0), pal::mossLight, pal::leaf});
     paint::rimLight(cr, pal::starWarm.alpha(0.7), 2.5);
     paint::outlinePreserve(cr);
