@@ -184,6 +184,7 @@ void FrontEnd::handleEvent(const sf::Event& windowEvent)
 
 void FrontEnd::runFrame()
 {
+    holdSoundWhileAway();
     if (introMusic) {
         startIntroWhenDue();
         fadeIntro();

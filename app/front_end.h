@@ -121,6 +121,7 @@ private:
     void changeSettings(const Settings& changed);
     void pause();
     void resume();
+    void holdSoundWhileAway();
     void stepGame();
     void rememberPointer(const sf::Event& event);
     void showCursorForPointer();
@@ -146,6 +147,7 @@ private:
     LetterboxView letterboxView;
     Settings playerSettings;
     bool awayPaused = false;
+    bool soundHeld = false;
     FixedSteps fixedSteps;
     int stepsThisFrame = 0;
     ComfortSigns comfortSigns;

@@ -78,13 +78,25 @@ void FrontEnd::pause()
         return;
     awayPaused = true;
     pauseGameTime();
-    pauseAllSound();
     if (introMusic && introMusic->getStatus() == sf::SoundSource::Playing)
         introMusic->pause();
     if (theGame)
         theGame->pauseMusic();
     // Nothing moves: no need to redraw often.
     renderWindow.setFramerateLimit(pausedFramesPerSecond);
+}
+
+// The audio device follows the focus once a frame, so a focus flap within one batch of
+// events (a window manager mapping the window) never stops and restarts the device.
+void FrontEnd::holdSoundWhileAway()
+{
+    if (awayPaused == soundHeld)
+        return;
+    soundHeld = awayPaused;
+    if (soundHeld)
+        pauseAllSound();
+    else
+        resumeAllSound();
 }
 
 void FrontEnd::resume()
@@ -96,7 +108,6 @@ void FrontEnd::resume()
         theGame->resumeMusic();
     if (introMusic && introMusic->getStatus() == sf::SoundSource::Paused)
         introMusic->play();
-    resumeAllSound();
     resumeGameTime();
     renderWindow.setFramerateLimit(request.framerateLimit);
 }

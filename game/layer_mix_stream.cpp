@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace {
 
@@ -35,11 +36,17 @@ std::array<bool, LayerMixStream::layerCount> LayerMixStream::open(const std::arr
         layer.sounding = false;
         layer.frames = 0;
         layer.readable = 0;
-        if (!layer.file.open(paths[static_cast<std::size_t>(i)]))
+        const std::string& path = paths[static_cast<std::size_t>(i)];
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        if (!layer.file.open(path)) {
+            std::cerr << "Can't open music: " << name << " (" << layer.file.failure() << ")\n";
             continue;
+        }
         layer.reader.attach(layer.file);
-        if (!layer.decoder.openFromStream(layer.reader))
+        if (!layer.decoder.openFromStream(layer.reader)) {
+            std::cerr << "Can't open music: " << name << " (cannot be decoded)\n";
             continue;
+        }
         const unsigned layerChannels = layer.decoder.getChannelCount();
         if (channels_ == 0) {
             channels_ = layerChannels;

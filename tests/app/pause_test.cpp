@@ -77,7 +77,7 @@ TEST_F(ShellPause, AwayForTenSecondsMidPlayAndMidTransitionTheGameResumesExactly
         send(focus(false));
         ASSERT_TRUE(shell->paused());
         if (pauseIn == StateTransition) {
-            EXPECT_EQ(theGame->music().layer(0).getStatus(), sf::Music::Paused);
+            EXPECT_EQ(theGame->music().layers().getStatus(), sf::SoundSource::Paused);
         }
         for (int frame = 0; frame < 20; ++frame) {
             frameAfter(0.5f);
@@ -92,7 +92,7 @@ TEST_F(ShellPause, AwayForTenSecondsMidPlayAndMidTransitionTheGameResumesExactly
         send(focus(true));
         EXPECT_FALSE(shell->paused());
         if (pauseIn == StateTransition) {
-            EXPECT_EQ(theGame->music().layer(0).getStatus(), sf::Music::Playing);
+            EXPECT_EQ(theGame->music().layers().getStatus(), sf::SoundSource::Playing);
         }
         frameAfter(frameStep);
         EXPECT_EQ(shell->gameStepsLastFrame(), 1) << "no jump on return";
@@ -120,6 +120,7 @@ TEST_F(ShellPause, NothingSoundsWhileAwayAndEverythingPlaysOnAfter)
 
     send(focus(false));
     EXPECT_EQ(intro.getStatus(), sf::Music::Paused);
+    frameAfter(frameStep); // the device is held at the next frame
     const sf::Time jingleAt = jingle.getPlayingOffset();
     const sf::Time introAt = intro.getPlayingOffset();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -130,6 +131,7 @@ TEST_F(ShellPause, NothingSoundsWhileAwayAndEverythingPlaysOnAfter)
 
     send(focus(true));
     EXPECT_EQ(intro.getStatus(), sf::Music::Playing);
+    frameAfter(frameStep);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_GT(jingle.getPlayingOffset(), jingleAt);
     EXPECT_GT(intro.getPlayingOffset(), introAt);
