@@ -11,6 +11,14 @@ if ! command -v clang++ >/dev/null || ! command -v clang >/dev/null; then
     echo "clang is not installed: the sprite-sheet fuzzer is skipped"
     exit 0
 fi
+# clang without its fuzzer runtime (libclang-rt-14-dev) cannot link a fuzzer: skip the same way.
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe/probe.cpp"
+if ! clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null; then
+    echo "clang has no libFuzzer runtime (libclang-rt-14-dev): the sprite-sheet fuzzer is skipped"
+    exit 0
+fi
 
 build=${LUMIVOR_FUZZ_BUILD_DIR:-$LUMIVOR_ROOT/build-fuzz}
 pack=${LUMIVOR_BUILD_DIR:-$LUMIVOR_ROOT/build}/assets
