@@ -4,6 +4,7 @@
 // and the game logs exactly what a full game logs.
 
 #include "shell_rig.h"
+#include "tree_solution.h"
 
 #include "game/game.h"
 #include "game/planet_transform.h"
@@ -213,27 +214,8 @@ protected:
     [[nodiscard]] int fruitWanted()
     {
         const std::vector<Fruit>& fruits = dynamic_cast<const Level5&>(theGame->level(5)).getFruits();
-        if (!treePlan) {
-            const auto n = static_cast<unsigned>(fruits.size());
-            for (unsigned set = 0; set < (1u << n) && !treePlan; ++set) {
-                std::vector<bool> green;
-                for (const Fruit& fruit : fruits)
-                    green.push_back(fruit.green);
-                for (unsigned i = 0; i < n; ++i) {
-                    if (!(set & (1u << i)))
-                        continue;
-                    green[i] = !green[i];
-                    for (int link : fruits[i].links)
-                        green[static_cast<std::size_t>(link)] = !green[static_cast<std::size_t>(link)];
-                }
-                if (std::all_of(green.begin(), green.end(), [](bool g) { return g; })) {
-                    treePlan.emplace();
-                    for (unsigned i = 0; i < n; ++i)
-                        if (set & (1u << i))
-                            treePlan->push_back(static_cast<int>(i));
-                }
-            }
-        }
+        if (!treePlan)
+            treePlan = treeSolution(fruits);
         if (!treePlan || picked >= treePlan->size())
             return -1;
         return (*treePlan)[picked];

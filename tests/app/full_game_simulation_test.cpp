@@ -3,6 +3,7 @@
 // and a player who skips every planet with S.
 
 #include "shell_rig.h"
+#include "tree_solution.h"
 
 #include "game/game.h"
 #include "game/planet_transform.h"
@@ -259,26 +260,7 @@ protected:
         const auto& scene = dynamic_cast<const Level5&>(theGame->level(5));
         const std::vector<Fruit>& fruits = scene.getFruits();
         if (!treePlan) {
-            // The player works out which fruits to pick: the set whose flips leave every fruit green.
-            const auto n = static_cast<unsigned>(fruits.size());
-            for (unsigned set = 0; set < (1u << n) && !treePlan; ++set) {
-                std::vector<bool> green;
-                for (const Fruit& fruit : fruits)
-                    green.push_back(fruit.green);
-                for (unsigned i = 0; i < n; ++i) {
-                    if (!(set & (1u << i)))
-                        continue;
-                    green[i] = !green[i];
-                    for (int link : fruits[i].links)
-                        green[static_cast<std::size_t>(link)] = !green[static_cast<std::size_t>(link)];
-                }
-                if (std::all_of(green.begin(), green.end(), [](bool g) { return g; })) {
-                    treePlan.emplace();
-                    for (unsigned i = 0; i < n; ++i)
-                        if (set & (1u << i))
-                            treePlan->push_back(static_cast<int>(i));
-                }
-            }
+            treePlan = treeSolution(fruits);
             ASSERT_TRUE(treePlan.has_value()) << "the fruits cannot all be made green";
         }
         if (nextFruit >= treePlan->size())
