@@ -59,8 +59,9 @@ TEST_P(FrameBorder, PaintTouchesAFrameEdgeOnlyWhereTheCutIsMeant)
                      {"top", paint.top, assetgen::EdgeTop},
                      {"bottom", paint.bottom, assetgen::EdgeBottom}};
         for (const auto& edge : edges) {
-            if ((allowed & edge.bit) == 0)
+            if ((allowed & edge.bit) == 0) {
                 EXPECT_EQ(edge.pixels, 0) << name << " is cut at its " << edge.edge << " edge";
+            }
         }
     }
 }
