@@ -8,7 +8,7 @@ LUMIVOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and playing need; play.sh installs only these.
 LUMIVOR_PLAY_PACKAGES=(
     g++ cmake pkg-config
-    libsfml-dev libopenal-dev libx11-dev picojson-dev libcairo2-dev libstb-dev fonts-dejavu-core
+    libsfml-dev libopenal-dev libx11-dev picojson-dev libcairo2-dev libpng-dev libstb-dev fonts-dejavu-core
 )
 # What the tests, benchmarks and the package checks add; test.sh and sanitize.sh install these too.
 LUMIVOR_TEST_PACKAGES=(

@@ -58,9 +58,11 @@ TEST_P(FrameBorder, PaintTouchesAFrameEdgeOnlyWhereTheCutIsMeant)
                      {"right", paint.right, assetgen::EdgeRight},
                      {"top", paint.top, assetgen::EdgeTop},
                      {"bottom", paint.bottom, assetgen::EdgeBottom}};
-        for (const auto& edge : edges)
-            if ((allowed & edge.bit) == 0)
+        for (const auto& edge : edges) {
+            if ((allowed & edge.bit) == 0) {
                 EXPECT_EQ(edge.pixels, 0) << name << " is cut at its " << edge.edge << " edge";
+            }
+        }
     }
 }
 

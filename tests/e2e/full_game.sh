@@ -71,6 +71,35 @@ envelope() {
 # Quarter seconds quieter than this are silence.
 silence=0.002
 
+# The four music layers, as raw mono floats for layer_offsets, and the tool's verdicts: first on
+# made-up mixes (all four together must pass, the clicks 23 ms late must not), then on the game.
+layer_files=(bass clicks lead-hats kick-snare)
+check_layer_clock() {
+    local recording=$1 raw=$out/layers layers=() layer
+    mkdir -p "$raw"
+    for layer in "${layer_files[@]}"; do
+        sox "assets/$layer.ogg" -t f32 -c 1 "$raw/$layer.f32" 2>/dev/null || fail "sox cannot read assets/$layer.ogg"
+        layers+=("$raw/$layer.f32")
+    done
+    local f32="-t f32 -r 44100 -c 1"
+    # shellcheck disable=SC2086
+    sox -m $f32 "$raw/bass.f32" $f32 "$raw/clicks.f32" $f32 "$raw/lead-hats.f32" $f32 "$raw/kick-snare.f32" \
+        $f32 "$raw/together.f32" trim 0 10 || fail "sox cannot mix the layers"
+    # shellcheck disable=SC2086
+    sox -m $f32 "$raw/bass.f32" "|sox $f32 $raw/clicks.f32 -p pad 0.023" $f32 "$raw/lead-hats.f32" \
+        $f32 "$raw/kick-snare.f32" $f32 "$raw/flam.f32" trim 0 10 || fail "sox cannot mix the layers"
+    layer_offsets "$raw/together.f32" "${layers[@]}" >"$raw/together.txt" ||
+        fail "layer_offsets rejects the layers mixed on one clock: $(tail -5 "$raw/together.txt")"
+    ! layer_offsets "$raw/flam.f32" "${layers[@]}" >"$raw/flam.txt" && grep -q "OFF THE CLOCK" "$raw/flam.txt" ||
+        fail "layer_offsets misses the clicks 23 ms late: $(tail -5 "$raw/flam.txt")"
+
+    sox "$recording" -t f32 -c 1 "$raw/recording.f32" 2>/dev/null || fail "sox cannot read $recording"
+    layer_offsets "$raw/recording.f32" "${layers[@]}" >"$out/$name.layers.txt" ||
+        fail "$name: music layers not on one sample clock: $(grep -E 'OFF|never|only' "$out/$name.layers.txt" | head -5)"
+    echo "$name layers: $(grep -E '^layer ' "$out/$name.layers.txt" | paste -sd ';')"
+}
+layer_offsets() { "$build/tests/e2e/layer_offsets" "$@"; }
+
 play_program() {
     program=$1
     music=$2
@@ -245,6 +274,7 @@ play_program() {
         # From the layers' start on, music never stops: bass, the other layers, the final track, the intro.
         above "$tail_seconds" "$(awk -v g="$game_seconds" 'BEGIN { print 0.7 * g }')" ||
             fail "$name: music stopped during the game (last $tail_seconds s of sound of $game_seconds s)"
+        check_layer_clock "$wav"
     else
         above 0.0005 "$title" || fail "$name: sound on the title (RMS $title)"
         above 0.0005 "$credits" || fail "$name: sound under the credits (RMS $credits)"

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <malloc.h>
 #include <thread>
 
 namespace assetgen {
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: assetgen [--serial] <asset folder> [<preview folder> [<icon folder>]]\n");
         return 2;
     }
+    // The audio jobs allocate and free buffers of several MiB again and again; kept on the heap
+    // instead of mapped fresh each time, they spare the kernel zeroing new pages (a fifth of the run).
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     assetgen::setThreadCount(serial ? 1u : std::max(1u, std::thread::hardware_concurrency()));
     assetgen::OutputDirs out;
     out.assets = argv[1];

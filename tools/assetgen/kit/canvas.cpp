@@ -1,5 +1,7 @@
 #include "kit/canvas.h"
 
+#include "kit/png_file.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -54,10 +56,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept
 
 void Canvas::writePng(const std::filesystem::path& path) const
 {
-    cairo_surface_flush(surface_);
-    const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + path.string() + ": " + cairo_status_to_string(status));
+    writeFastPng(surface_, path);
 }
 
 Canvas placedCanvas(int width, int height, double x, double y)
