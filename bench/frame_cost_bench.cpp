@@ -1,6 +1,9 @@
 #include "bench_rig.h"
 
+#include "app/front_end.h"
+
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -13,6 +16,9 @@ struct Scenario {
     // negative: time runs at 60 frames a second.
     float holdAt;
     BuildFlavour flavour;
+    // In the shell's own borderless fullscreen window at the desktop's size, the picture
+    // letterboxed in it; otherwise in an 800 x 600 window.
+    bool fullscreen = false;
 };
 
 constexpr Scenario scenarios[] = {
@@ -29,6 +35,11 @@ constexpr Scenario scenarios[] = {
     {"quiet/play/lava", 4, StatePlay, 600, -1.f, quietBuild},
     {"quiet/transition", 2, StateTransition, 600, 0.4f, quietBuild},
     {"quiet/end", 6, StateEnd, 880, -1.f, quietBuild},
+    // The desktop's size comes from the display: run under a 1920 x 1080 screen.
+    {"fullscreen/full/play/lava", 4, StatePlay, 600, -1.f, fullBuild, true},
+    {"fullscreen/full/transition", 2, StateTransition, 600, 0.4f, fullBuild, true},
+    {"fullscreen/quiet/play/lava", 4, StatePlay, 600, -1.f, quietBuild, true},
+    {"fullscreen/quiet/transition", 2, StateTransition, 600, 0.4f, quietBuild, true},
 };
 
 double millisecondsSince(std::chrono::steady_clock::time_point start)
@@ -47,7 +58,17 @@ void frameCost(benchmark::State& state, const Scenario& scenario)
     }
     if (scenario.holdAt >= 0.f)
         time.advanceSeconds(scenario.holdAt);
-    sf::RenderWindow& window = benchWindow(scenario.flavour);
+    // The shell opens its window as the player last left it; the pack is loaded already.
+    std::unique_ptr<FrontEnd> shell;
+    if (scenario.fullscreen) {
+        Settings fullscreen;
+        fullscreen.fullscreen = true;
+        shell = std::make_unique<FrontEnd>(scenario.flavour, [] {}, fullscreen);
+        shell->window().setFramerateLimit(0);
+        shell->window().setVerticalSyncEnabled(false);
+        shell->window().setActive(true);
+    }
+    sf::RenderWindow& window = shell ? shell->window() : benchWindow(scenario.flavour);
     FrameSamples update(static_cast<std::size_t>(scenario.frames));
     FrameSamples frame(static_cast<std::size_t>(scenario.frames));
     for (auto _ : state) {
@@ -64,6 +85,8 @@ void frameCost(benchmark::State& state, const Scenario& scenario)
         state.SkipWithError("the game left the state while measured");
     reportFrameTimes(state, "update", update);
     reportFrameTimes(state, "frame", frame);
+    state.counters["window_width"] = window.getSize().x;
+    state.counters["window_height"] = window.getSize().y;
 }
 
 } // namespace
