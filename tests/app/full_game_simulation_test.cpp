@@ -324,6 +324,22 @@ protected:
                 shot("transition");
             if (theGame->currentState() == StateEnd && frames % 120 == 0)
                 shot("end");
+            if (level == 5)
+                shotTreeGrowth();
+        }
+    }
+
+    // Each growth frame of the tree once, and the first frame after it, where the orb takes over.
+    void shotTreeGrowth()
+    {
+        const auto& tree = dynamic_cast<const Level5&>(theGame->level(5));
+        const int growthFrame = tree.isGrowing() ? tree.getGrowthAnimation().currentFrame : -1;
+        if (growthFrame > lastGrowthFrame) {
+            shot("tree-growth-" + std::to_string(growthFrame + 1));
+            lastGrowthFrame = growthFrame;
+        } else if (growthFrame < 0 && lastGrowthFrame == 5) {
+            shot("tree-grown-orb");
+            lastGrowthFrame = 6;
         }
     }
 
@@ -345,6 +361,7 @@ protected:
     bool keepShots = false;
     std::optional<std::vector<int>> treePlan;
     std::size_t nextFruit = 0;
+    int lastGrowthFrame = -1;
 };
 
 } // namespace

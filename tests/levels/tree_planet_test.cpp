@@ -355,6 +355,51 @@ TEST_F(TreePlanet, TheOrbTakesTheGrownTreesPlaceUntilItIsTaken)
     EXPECT_EQ(level.getOrbSprite().getPosition(), sf::Vector2f(311.f, 275.f)) << "the copy keeps its place";
 }
 
+// The grown tree's glowing seed-fruit becomes the orb without a jump: the orb's solid body, as the
+// complete scene draws it, is found in the render of the last growth frame at the same place.
+TEST_F(TreePlanet, TheLastGrowthFrameBearsItsSeedFruitWhereTheOrbIsThenDrawn)
+{
+    for (const int i : solution)
+        click(level, i);
+    run(level, 1.1f);
+    ASSERT_TRUE(level.isGrowing());
+    ASSERT_EQ(level.getGrowthAnimation().currentFrame, 5);
+    const sf::Image lastGrowth = renderScene(level);
+    run(level, 0.2f);
+    ASSERT_TRUE(level.isComplete());
+    const sf::Image withOrb = renderScene(level);
+    saveRender(lastGrowth, "tree-grown");
+
+    // The orb's fully opaque pixels, where neither the planet nor the tree shows through.
+    const sf::IntRect orb = frame("tree-orb.png");
+    std::vector<sf::Vector2i> body;
+    for (int y = 0; y < orb.height; ++y)
+        for (int x = 0; x < orb.width; ++x)
+            if (sheetAt(orb, {x, y}).a == 255)
+                body.push_back(treeCorner + sf::Vector2i(x, y));
+    ASSERT_GT(body.size(), 1000u) << "the orb has a solid body";
+
+    // Share of the body that the last growth frame shows alike when shifted by `shift`.
+    const auto alike = [&](sf::Vector2i shift) {
+        int same = 0;
+        for (const sf::Vector2i& p : body)
+            same += colourDistance(pixelAt(withOrb, p.x, p.y), pixelAt(lastGrowth, p.x + shift.x, p.y + shift.y)) <= 16;
+        return static_cast<double>(same) / static_cast<double>(body.size());
+    };
+    sf::Vector2i best;
+    double bestShare = -1.0;
+    for (int dy = -10; dy <= 10; ++dy)
+        for (int dx = -10; dx <= 10; ++dx)
+            if (const double share = alike({dx, dy}); share > bestShare) {
+                bestShare = share;
+                best = {dx, dy};
+            }
+    EXPECT_GE(bestShare, 0.8) << "the last growth frame shows no seed-fruit that looks like the orb";
+    EXPECT_LE(best.x * best.x + best.y * best.y, 4)
+        << "the seed-fruit sits " << best.x << "," << best.y << " px away from where the orb takes over";
+    EXPECT_LT(alike({best.x + 4, best.y}), bestShare - 0.2) << "the match is a place, not a plain colour";
+}
+
 TEST_F(TreePlanet, OnePointOverSeveralFruitsFlipsEachInTurnEvenAfterTheGrowthHasStarted)
 {
     // Wider fruit make the rectangles of fruits 10 and 11 overlap around (428, 110).

@@ -1,5 +1,6 @@
 // The tree planet: a small meadow world under a giant fruit tree whose crown is wider than
-// the planet, the green and red fruit, a sapling that grows in six steps, and the orb it bears.
+// the planet, the green and red fruit, a young tree that bursts up and blossoms in six steps,
+// and the orb it bears.
 #include "kit/canvas.h"
 #include "levels/tree_links.h"
 #include "kit/fit.h"
@@ -13,9 +14,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace assetgen {
@@ -29,10 +31,13 @@ constexpr double kBodyX = 0, kBodyY = 0;
 constexpr int kBodyW = 512, kBodyH = 512;
 constexpr double kSphereCx = 256, kSphereCy = 352, kSphereR = 148;
 constexpr double kTrunkX = 256, kTrunkBaseY = 396;
-// The sapling grows from a patch of soil; its frames and the orb share this corner.
-constexpr double kSaplingX = 311, kSaplingY = 275;
-constexpr int kSaplingW = 60, kSaplingH = 100;
-constexpr double kSoilX = kSaplingX + kSaplingW / 2.0, kSoilY = kSaplingY + 96;
+// The young tree grows from a patch of soil; its frames and the orb share this corner, so the
+// tree can only spread right of and below it, and the orb sits in its crown's top-left.
+constexpr double kGrowthX = 311, kGrowthY = 275;
+constexpr int kGrowthW = 100, kGrowthH = 138;
+// Frame-local: where the trunk meets the soil; the planet's soil patch is drawn under it.
+constexpr double kRootX = 48, kRootY = 127;
+constexpr double kSoilX = kGrowthX + kRootX, kSoilY = kGrowthY + kRootY + 1;
 constexpr int kFruitW = 44, kFruitH = 50;
 constexpr int kOrbSize = 60;
 
@@ -226,7 +231,7 @@ void meadow(cairo_t* cr, Rng& rng)
     cairo_restore(cr);
 }
 
-// The patch of dug soil the sapling comes up from, with the seed waiting in it.
+// The patch of dug soil the young tree comes up from, with the seed waiting in it.
 void soilPatch(cairo_t* cr)
 {
     paint::ellipsePath(cr, kSoilX, kSoilY, 22, 7);
@@ -376,64 +381,319 @@ void paintFruit(cairo_t* cr, const Ramp& ramp)
     leaf(cr, cx + 1, 9, -0.35, 15, 4.8, {pal::leafLight, pal::leaf, pal::leafDark});
 }
 
-// --- sapling --------------------------------------------------------------------------------------------
+// --- the growing tree --------------------------------------------------------------------------------
 
-// The sapling at growth step 1..6; the last bears the glowing seed-fruit that becomes the orb.
-Canvas sapling(int step)
+// Frame-local middle and radius of the orb; the grown tree's seed-fruit is drawn exactly there.
+constexpr double kOrbX = kOrbSize / 2.0, kOrbY = kOrbSize / 2.0;
+constexpr double kOrbR = kOrbSize * 0.4;
+
+const Ramp kYoungLeaf{pal::leafLight, pal::leaf, pal::leafDark};
+const Ramp kYoungCrown{pal::leafLight.lighter(0.1), pal::leaf.mix(pal::leafLight, 0.3), pal::leafDark};
+const Ramp kYoungClump{pal::leafLight.lighter(0.3), pal::leafLight, pal::leaf};
+const Ramp kStem{pal::mossLight, pal::moss, pal::mossDark};
+const Ramp kBlossom{hex(0xfff6f2), hex(0xffc9d2), pal::blush};
+const Ramp kSoil{pal::wood.mix(pal::woodDark, 0.35), pal::woodDark, pal::woodDark.darker(0.35)};
+
+// The orb: a glowing glass seed with a sprout held inside, centred on (cx, cy), radius r.
+void paintOrb(cairo_t* cr, double cx, double cy, double r)
 {
-    Canvas canvas(kSaplingW, kSaplingH);
-    cairo_t* cr = canvas.cr();
-    const double baseX = kSaplingW / 2.0;
-    const double baseY = 93;
-    const double heights[6] = {12, 24, 36, 46, 54, 58};
-    const double widths[6] = {2.4, 3.2, 4.4, 5.6, 6.6, 7.0};
-    const double h = heights[step - 1];
-    const double w = widths[step - 1];
-    const double topY = baseY - h;
-    // A little sparkle of growth around the young plant.
-    Rng rng(0x5ab + static_cast<std::uint64_t>(step));
-    for (int i = 0; i < 3; ++i)
-        paint::sparkle(cr, rng.uniform(8, kSaplingW - 8), rng.uniform(std::max(6.0, topY - 20), baseY - 6),
-                       rng.uniform(2.5, 4.5), pal::starWarm.alpha(0.85));
-    // Stem, slightly curved.
-    const std::vector<double> stem{baseX, baseY, baseX - 1.5, baseY - h * 0.5, baseX + 1, topY};
-    paint::curvePath(cr, stem);
-    paint::outlinePreserve(cr, pal::outline, w + paint::kOutline);
-    paint::outline(cr, step >= 4 ? pal::wood : pal::moss, w);
-    paint::curvePath(cr, {baseX - w * 0.2, baseY - 2, baseX - 1.8 - w * 0.2, baseY - h * 0.5, baseX + 0.6 - w * 0.2,
-                          topY + 2});
-    paint::outline(cr, (step >= 4 ? pal::woodRamp.light : pal::mossLight).alpha(0.6), std::max(1.0, w * 0.3));
+    paint::ellipsePath(cr, cx, cy, r, r);
+    paint::glow(cr, 3, pal::leafLight.alpha(0.8));
+    paint::fillShaded(cr, {hex(0xeaffc0), pal::mossLight, pal::leaf});
+    paint::rimLight(cr, pal::starWarm.alpha(0.7), 2.5);
+    paint::outlinePreserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    paint::curvePath(cr, {cx, cy + r * 0.7, cx - 1, cy + r * 0.2, cx + 1, cy - r * 0.1});
+    paint::outline(cr, pal::leafDark, 3);
+    leaf(cr, cx + 1, cy - r * 0.1, -2.5, r * 0.62, r * 0.22, kYoungLeaf);
+    leaf(cr, cx + 1, cy - r * 0.1, -0.55, r * 0.62, r * 0.22, kYoungLeaf);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    paint::specular(cr, cx - r * 0.4, cy - r * 0.45, r * 0.38, r * 0.22, 0.9);
+    paint::sparkle(cr, cx + r * 0.62, cy - r * 0.66, r / 4, pal::starWhite);
+}
 
-    if (step <= 2) {
-        leaf(cr, baseX + 1, topY, -2.5, 9 + step * 3, 3.5 + step, {pal::leafLight, pal::leaf, pal::leafDark});
-        leaf(cr, baseX + 1, topY, -0.6, 9 + step * 3, 3.5 + step, {pal::leafLight, pal::leaf, pal::leafDark});
-        if (step == 2) {
-            leaf(cr, baseX - 1, baseY - h * 0.5, -2.8, 10, 4, {pal::leafLight, pal::leaf, pal::leafDark});
-            leaf(cr, baseX, baseY - h * 0.55, -0.3, 10, 4, {pal::leafLight, pal::leaf, pal::leafDark});
-        }
-    } else {
-        // A crown of puffs that fills out with every step.
-        const double r = 9 + (step - 3) * 3.4;
-        const double cy = topY - r * 0.35;
-        std::vector<Puff> puffs{{baseX, cy - r * 0.25, r}, {baseX - r * 0.66, cy + r * 0.2, r * 0.68},
-                                {baseX + r * 0.66, cy + r * 0.2, r * 0.68}};
-        crownLayer(cr, puffs, {pal::leafLight, pal::leaf, pal::leafDark}, 40 + step, false);
-        if (step >= 5) {
-            leaf(cr, baseX - r * 0.3, cy - r * 0.7, -2.2, 8, 3, {pal::leafLight, pal::leafLight, pal::leaf});
-            leaf(cr, baseX + r * 0.5, cy - r * 0.3, -0.8, 8, 3, {pal::leafLight, pal::leafLight, pal::leaf});
-        }
+// A limb tapering from `from` wide at the first of the points (x0, y0, x1, y1, ...) to `to` at the last.
+void limbPath(cairo_t* cr, const std::vector<double>& xy, double from, double to)
+{
+    const int n = static_cast<int>(xy.size() / 2);
+    std::vector<double> edge(4 * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int a = std::max(0, i - 1), b = std::min(n - 1, i + 1);
+        const double dx = xy[2 * b] - xy[2 * a], dy = xy[2 * b + 1] - xy[2 * a + 1];
+        const double half = (from + (to - from) * i / (n - 1)) / 2 / std::hypot(dx, dy);
+        const int back = 2 * n - 1 - i;
+        edge[2 * i] = xy[2 * i] - dy * half;
+        edge[2 * i + 1] = xy[2 * i + 1] + dx * half;
+        edge[2 * back] = xy[2 * i] + dy * half;
+        edge[2 * back + 1] = xy[2 * i + 1] - dx * half;
     }
-    if (step == 6) {
-        // The glowing seed-fruit, where the orb will appear.
-        const double fx = kOrbSize / 2.0, fy = kOrbSize / 2.0;
-        paint::ellipsePath(cr, fx, fy, 9, 9);
-        paint::glow(cr, 6, pal::starWarm.alpha(0.9));
-        paint::fillShaded(cr, {hex(0xfffbe0), pal::starWarm, pal::brass});
-        paint::outline(cr);
-        paint::specular(cr, fx - 3, fy - 3.5, 3, 2, 0.9);
-        paint::sparkle(cr, fx + 11, fy - 10, 5, pal::starWhite);
+    paint::blobPath(cr, edge.data(), 2 * n);
+}
+
+void limb(cairo_t* cr, const std::vector<double>& xy, double from, double to, const Ramp& ramp)
+{
+    limbPath(cr, xy, from, to);
+    paint::fillLinear(cr, ramp);
+    paint::coreShadow(cr, 0.35);
+    paint::edgeHighlight(cr, pal::highlight.alpha(0.35), std::max(1.0, from * 0.25));
+    paint::outline(cr);
+}
+
+// Loosened soil heaped where the seed broke through.
+void soilHeap(cairo_t* cr, double rx, double ry)
+{
+    blob(cr, {kRootX - rx, kRootY + 1, kRootX - rx * 0.55, kRootY - ry * 0.8, kRootX - rx * 0.1, kRootY - ry,
+              kRootX + rx * 0.45, kRootY - ry * 0.85, kRootX + rx, kRootY + 1, kRootX, kRootY + ry * 0.35});
+    paint::fillShaded(cr, kSoil);
+    paint::outline(cr, pal::outline, 2.0);
+}
+
+// A clod of earth thrown up by the shoot, with a faint streak back the way it flew.
+void clod(cairo_t* cr, double x, double y, double r, double streak)
+{
+    if (streak > 0) {
+        const double dx = x - kRootX, dy = y - kRootY;
+        const double len = std::hypot(dx, dy);
+        cairo_move_to(cr, x - dx / len * (r + 1), y - dy / len * (r + 1));
+        cairo_line_to(cr, x - dx / len * (r + 1 + streak), y - dy / len * (r + 1 + streak));
+        paint::outline(cr, pal::starWarm.alpha(0.55), 1.4);
     }
-    return canvas;
+    blob(cr, {x - r, y, x - r * 0.3, y - r * 0.9, x + r * 0.8, y - r * 0.6, x + r, y + r * 0.4, x, y + r * 0.8});
+    paint::fillShaded(cr, kSoil);
+    paint::outline(cr, pal::outline, 1.4);
+}
+
+void blossom(cairo_t* cr, double x, double y, double size, double turn)
+{
+    for (int k = 0; k < 5; ++k) {
+        const double a = turn + k * 2 * kPi / 5;
+        paint::ellipsePath(cr, x + std::cos(a) * size * 0.55, y + std::sin(a) * size * 0.55, size * 0.5, size * 0.5);
+    }
+    paint::fillShaded(cr, kBlossom);
+    paint::outline(cr, pal::outline, 1.2);
+    paint::ellipsePath(cr, x, y, size * 0.28, size * 0.28);
+    paint::fill(cr, pal::uiAccent);
+    cairo_new_path(cr);
+}
+
+void bud(cairo_t* cr, double x, double y)
+{
+    paint::ellipsePath(cr, x, y, 2.4, 3.0);
+    paint::fillShaded(cr, kBlossom);
+    paint::outline(cr, pal::outline, 1.2);
+}
+
+// A loose petal drifting down.
+void petal(cairo_t* cr, double x, double y, double turn)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    paint::ellipsePath(cr, 0, 0, 3.0, 1.9);
+    cairo_restore(cr);
+    paint::fillShaded(cr, kBlossom);
+    paint::outline(cr, pal::outline, 1.0);
+}
+
+// The grown tree's shape, frame-local; a younger tree is this shape drawn nearer the root.
+struct Limb {
+    std::vector<double> xy;
+    double from, to;
+};
+
+const std::vector<Limb> kGrownLimbs{
+    {{kRootX, kRootY, 49, 112, 47, 96, 46, 82, 44, 66}, 10, 5},
+    {{46, 96, 34, 88, 22, 80}, 4.5, 2},
+    {{45, 86, 58, 75, 69, 64}, 4.5, 2},
+    {{44, 70, 39, 57, 35, 47}, 4, 2.2},
+};
+
+// The crown keeps inside the planet's disc on the right, where space begins.
+const std::vector<Puff> kGrownCrown{{54, 42, 22}, {71, 60, 15}, {40, 66, 18}, {20, 60, 12},
+                                    {60, 82, 15}, {66, 19, 11}, {76, 38, 10}};
+const std::vector<Puff> kGrownClumps{{52, 35, 12}, {70, 53, 9}, {36, 60, 10}, {58, 73, 9}, {68, 22, 7}};
+
+// Places on the grown crown for blossoms, clear of the seed-fruit and of one another.
+std::vector<std::pair<double, double>> blossomSpots()
+{
+    std::vector<std::pair<double, double>> spots;
+    Rng rng(0xb105);
+    for (int tries = 0; tries < 400 && spots.size() < 9; ++tries) {
+        const Puff& p = kGrownCrown[static_cast<std::size_t>(rng.range(0, static_cast<int>(kGrownCrown.size()) - 1))];
+        const double a = rng.uniform(0, 2 * kPi);
+        const double d = rng.uniform(0.2, 0.8) * p.r;
+        const double x = p.x + std::cos(a) * d, y = p.y + std::sin(a) * d;
+        bool clear = std::hypot(x - kOrbX, y - kOrbY) > kOrbR + 6;
+        for (const auto& [sx, sy] : spots)
+            clear = clear && std::hypot(x - sx, y - sy) > 13;
+        if (clear)
+            spots.emplace_back(x, y);
+    }
+    return spots;
+}
+
+// How far along the tree is at growth steps 3..6: height and crown as parts of the grown tree,
+// open blossoms and closed buds, and the radius of the seed-fruit (0 for none yet).
+struct Stage {
+    double height, crown;
+    int blossoms, buds;
+    double fruit;
+};
+constexpr Stage kStages[4] = {{0.56, 0.5, 0, 0, 0}, {0.8, 0.76, 0, 6, 7}, {0.94, 0.95, 5, 4, 15}, {1, 1, 9, 0, kOrbR}};
+
+void sproutBursting(cairo_t* cr)
+{
+    // Rays of the burst, then the heaved soil, the hooked shoot and the flying clods.
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi * (0.15 + 0.175 * i);
+        cairo_move_to(cr, kRootX + std::cos(a) * 15, kRootY - 6 + std::sin(a) * 15);
+        cairo_line_to(cr, kRootX + std::cos(a) * 25, kRootY - 6 + std::sin(a) * 25);
+    }
+    paint::outline(cr, pal::starWarm.alpha(0.85), 1.8);
+    soilHeap(cr, 17, 8);
+    paint::curvePath(cr, {kRootX - 1, kRootY - 4, kRootX - 3, kRootY - 16, kRootX + 1, kRootY - 25, kRootX + 8,
+                          kRootY - 22});
+    paint::outlinePreserve(cr, pal::outline, 5 + paint::kOutline);
+    paint::outline(cr, pal::moss, 5);
+    leaf(cr, kRootX + 8, kRootY - 22, -1.9, 11, 4.6, kYoungLeaf);
+    leaf(cr, kRootX + 8, kRootY - 22, -0.2, 11, 4.6, kYoungLeaf);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, kRootX - 7 + i * 7, kRootY - 3 - (i == 1 ? 2 : 0));
+        cairo_line_to(cr, kRootX - 9 + i * 9, kRootY - 7 - (i == 1 ? 2 : 0));
+    }
+    paint::outline(cr, pal::outline, 1.4);
+    clod(cr, kRootX - 21, kRootY - 13, 3.2, 6);
+    clod(cr, kRootX - 12, kRootY - 27, 2.5, 6);
+    clod(cr, kRootX + 17, kRootY - 22, 3.0, 6);
+    clod(cr, kRootX + 25, kRootY - 9, 2.3, 5);
+    clod(cr, kRootX + 4, kRootY - 35, 2.0, 5);
+    paint::sparkle(cr, kRootX - 18, kRootY - 34, 4.5, pal::starWarm);
+    paint::sparkle(cr, kRootX + 20, kRootY - 38, 3.5, pal::starWhite);
+}
+
+void sproutShooting(cairo_t* cr)
+{
+    // Streaks beside the shoot show how fast it rises.
+    for (const auto& [dx, y] : {std::pair{-10.0, 30.0}, std::pair{-13.0, 52.0}, std::pair{11.0, 24.0},
+                                std::pair{13.0, 46.0}, std::pair{9.0, 66.0}}) {
+        cairo_move_to(cr, kRootX + dx, kRootY - y + 5);
+        cairo_line_to(cr, kRootX + dx, kRootY - y - 5);
+    }
+    paint::outline(cr, pal::starWarm.alpha(0.6), 1.6);
+    soilHeap(cr, 14, 5);
+    clod(cr, kRootX - 20, kRootY - 2, 2.6, 0);
+    clod(cr, kRootX + 21, kRootY - 1, 2.2, 0);
+    const double top = kRootY - 60;
+    paint::curvePath(cr, {kRootX, kRootY - 2, kRootX - 3, kRootY - 24, kRootX + 1, kRootY - 44, kRootX - 1, top});
+    paint::outlinePreserve(cr, pal::outline, 4.0 + paint::kOutline);
+    paint::outline(cr, pal::moss, 4.0);
+    paint::curvePath(cr, {kRootX - 1, kRootY - 4, kRootX - 4, kRootY - 24, kRootX, kRootY - 44, kRootX - 2, top + 3});
+    paint::outline(cr, pal::mossLight.alpha(0.7), 1.3);
+    leaf(cr, kRootX - 2, kRootY - 20, -2.7, 12, 4.2, kYoungLeaf);
+    leaf(cr, kRootX - 2, kRootY - 22, -0.3, 12, 4.2, kYoungLeaf);
+    leaf(cr, kRootX, kRootY - 40, -2.5, 15, 5, kYoungLeaf);
+    leaf(cr, kRootX, kRootY - 42, -0.55, 15, 5, kYoungLeaf);
+    leaf(cr, kRootX - 1, top + 1, -2.1, 11, 4, kYoungLeaf);
+    leaf(cr, kRootX - 1, top + 1, -1.0, 11, 4, kYoungLeaf);
+    paint::sparkle(cr, kRootX - 16, kRootY - 52, 4.5, pal::starWarm);
+    paint::sparkle(cr, kRootX + 15, kRootY - 32, 3.5, pal::starWhite);
+    paint::sparkle(cr, kRootX + 12, top - 4, 3.0, pal::starWarm);
+}
+
+void youngTree(cairo_t* cr, const Stage& stage, bool last)
+{
+    const auto at = [&](double x, double y) {
+        return std::pair{kRootX + (x - kRootX) * stage.height, kRootY + (y - kRootY) * stage.height};
+    };
+    const auto placed = [&](const std::vector<Puff>& puffs) {
+        std::vector<Puff> out;
+        for (const Puff& p : puffs) {
+            const auto [x, y] = at(p.x, p.y);
+            out.push_back({x, y, p.r * stage.crown});
+        }
+        return out;
+    };
+    // A soft shadow at the foot, then the wood, the crown and its lit clumps.
+    paint::ellipsePath(cr, kRootX + 3, kRootY + 2, 8 + 16 * stage.crown, 3 + 2 * stage.crown);
+    paint::fill(cr, pal::shadow.alpha(0.3));
+    cairo_new_path(cr);
+    soilHeap(cr, 12, 4);
+    for (const Limb& l : kGrownLimbs) {
+        std::vector<double> xy;
+        for (std::size_t i = 0; i + 1 < l.xy.size(); i += 2) {
+            const auto [x, y] = at(l.xy[i], l.xy[i + 1]);
+            xy.push_back(x);
+            xy.push_back(y);
+        }
+        const double thin = 0.45 + 0.55 * stage.height;
+        limb(cr, xy, l.from * thin, l.to * thin, pal::woodRamp);
+    }
+    crownLayer(cr, placed(kGrownCrown), kYoungCrown, 51, false);
+    // A young crown is too small for lit clumps to read as more than rings.
+    if (stage.crown > 0.6)
+        crownLayer(cr, placed(kGrownClumps), kYoungClump, 52, false);
+
+    const std::vector<std::pair<double, double>> spots = blossomSpots();
+    for (int i = 0; i < stage.blossoms + stage.buds && i < static_cast<int>(spots.size()); ++i) {
+        const auto [x, y] = at(spots[static_cast<std::size_t>(i)].first, spots[static_cast<std::size_t>(i)].second);
+        if (i < stage.blossoms)
+            blossom(cr, x, y, 5.8, i * 0.7);
+        else
+            bud(cr, x, y);
+    }
+    if (stage.fruit <= 0)
+        return;
+    const auto [fx, fy] = at(kOrbX, kOrbY);
+    if (!last) {
+        // The seed-fruit swelling on its stalk: a bud first, then a small orb.
+        if (stage.fruit < 10) {
+            paint::ellipsePath(cr, fx, fy, stage.fruit, stage.fruit * 1.1);
+            paint::fillShaded(cr, kGreenFruit);
+            paint::outline(cr);
+        } else {
+            paintOrb(cr, fx, fy, stage.fruit);
+        }
+        leaf(cr, fx + stage.fruit * 0.5, fy + stage.fruit * 0.9, 0.5, 9, 3.4, kYoungLeaf);
+        leaf(cr, fx - stage.fruit * 0.2, fy + stage.fruit * 0.95, 1.9, 8, 3.2, kYoungLeaf);
+        return;
+    }
+    // Full bloom: the seed-fruit is the orb itself, held by its calyx, with the light it gives.
+    paint::ellipsePath(cr, kOrbX, kOrbY, kOrbR + 5, kOrbR + 5);
+    paint::setRadialSource(cr, kOrbX, kOrbY, kOrbR, kOrbX, kOrbY, kOrbR + 5,
+                           {{0, pal::starWarm.alpha(0.6)}, {1, pal::starWarm.alpha(0)}});
+    cairo_fill(cr);
+    paintOrb(cr, kOrbX, kOrbY, kOrbR);
+    leaf(cr, kOrbX + 12, kOrbY + 19, 0.45, 12, 4, kYoungLeaf);
+    leaf(cr, kOrbX + 16, kOrbY + 15, -0.15, 11, 3.8, kYoungLeaf);
+    for (const auto& [x, y, turn] : {std::tuple{12.0, 98.0, 0.4}, std::tuple{26.0, 112.0, -0.6},
+                                     std::tuple{74.0, 97.0, 1.1}, std::tuple{82.0, 113.0, -0.2}}) {
+        petal(cr, x, y, turn);
+    }
+    paint::sparkle(cr, 84, 22, 6, pal::starWhite);
+    paint::sparkle(cr, 66, 47, 7, pal::starWhite);
+    paint::sparkle(cr, 9, 84, 4.5, pal::starWarm);
+    paint::sparkle(cr, 86, 84, 4, pal::starWarm);
+    paint::sparkle(cr, 70, 104, 3.5, pal::starWhite);
+}
+
+// The tree at growth step 1..6: a shoot bursting from the soil, a rising stem, then a young tree
+// that fills out, buds, blossoms and bears the glowing seed-fruit that becomes the orb.
+Canvas growth(int step)
+{
+    // Drawn to fit at full size; should a step ever overreach, it shrinks about the orb's
+    // middle, so the seed-fruit still sits where the orb takes over.
+    return drawFitted(kGrowthW, kGrowthH, [step](cairo_t* cr, double scale) {
+        scaledAbout(cr, kOrbX, kOrbY, scale, [&] {
+            if (step == 1)
+                sproutBursting(cr);
+            else if (step == 2)
+                sproutShooting(cr);
+            else
+                youngTree(cr, kStages[step - 3], step == 6);
+        });
+    });
 }
 
 // --- orb ---------------------------------------------------------------------------------------------------
@@ -441,25 +701,7 @@ Canvas sapling(int step)
 Canvas orb()
 {
     Canvas canvas(kOrbSize, kOrbSize);
-    cairo_t* cr = canvas.cr();
-    const double c = kOrbSize / 2.0;
-    const double r = kOrbSize * 0.4;
-    paint::ellipsePath(cr, c, c, r, r);
-    paint::glow(cr, 3, pal::leafLight.alpha(0.8));
-    paint::fillShaded(cr, {hex(0xeaffc0), pal::mossLight, pal::leaf});
-    paint::rimLight(cr, pal::starWarm.alpha(0.7), 2.5);
-    paint::outlinePreserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    // A sprout held inside the glass.
-    paint::curvePath(cr, {c, c + r * 0.7, c - 1, c + r * 0.2, c + 1, c - r * 0.1});
-    paint::outline(cr, pal::leafDark, 3);
-    leaf(cr, c + 1, c - r * 0.1, -2.5, r * 0.62, r * 0.22, {pal::leafLight, pal::leaf, pal::leafDark});
-    leaf(cr, c + 1, c - r * 0.1, -0.55, r * 0.62, r * 0.22, {pal::leafLight, pal::leaf, pal::leafDark});
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    paint::specular(cr, c - r * 0.4, c - r * 0.45, r * 0.38, r * 0.22, 0.9);
-    paint::sparkle(cr, c + r * 0.62, c - r * 0.66, 6, pal::starWhite);
+    paintOrb(canvas.cr(), kOrbX, kOrbY, kOrbR);
     return canvas;
 }
 
@@ -472,7 +714,7 @@ ASSETGEN_JOB(tree_planet)
     sheet.add("tree-fruit-green.png", fruit(kGreenFruit));
     sheet.add("tree-fruit-red.png", fruit(kRedFruit));
     for (int step = 1; step <= 6; ++step)
-        sheet.add("tree-growth0" + std::to_string(step) + ".png", sapling(step));
+        sheet.add("tree-growth0" + std::to_string(step) + ".png", growth(step));
     sheet.add("tree-orb.png", orb());
     sheet.write(out);
 }
