@@ -238,10 +238,10 @@ key F11
 wait_setting "fullscreen = true" 5
 old=$wid
 find_window "$old"
+# Placed a moment after it is made.
 for _ in $(seq 1 50); do
     geometry
     [ "$x" -eq 0 ] && [ "$y" -eq 0 ] && [ "$width" -eq "$screen_width" ] && [ "$height" -eq "$screen_height" ] && break
-    echo "fullscreen window at ${width}x$height+$x+$y"
     sleep 0.1
 done
 [ "$x" -eq 0 ] && [ "$y" -eq 0 ] && [ "$width" -eq "$screen_width" ] && [ "$height" -eq "$screen_height" ] ||
