@@ -355,6 +355,22 @@ TEST_F(TreePlanet, TheOrbTakesTheGrownTreesPlaceUntilItIsTaken)
     EXPECT_EQ(level.getOrbSprite().getPosition(), sf::Vector2f(311.f, 275.f)) << "the copy keeps its place";
 }
 
+// The young tree grows on the planet: no solid part of any growth frame hangs out into space.
+TEST_F(TreePlanet, EveryGrowthFrameIsDrawnOverThePlanet)
+{
+    const sf::IntRect under = planetUnder(treeCorner);
+    for (const char* name : {"tree-growth01.png", "tree-growth02.png", "tree-growth03.png", "tree-growth04.png",
+                             "tree-growth05.png", "tree-growth06.png"}) {
+        const sf::IntRect growth = frame(name);
+        int outside = 0;
+        for (int y = 0; y < growth.height; ++y)
+            for (int x = 0; x < growth.width; ++x)
+                if (sheetAt(growth, {x, y}).a >= 128 && sheetAt(under, {x, y}).a < 255)
+                    ++outside;
+        EXPECT_EQ(outside, 0) << name << ": pixels drawn beside the planet";
+    }
+}
+
 // The grown tree's glowing seed-fruit becomes the orb without a jump: the orb's solid body, as the
 // complete scene draws it, is found in the render of the last growth frame at the same place.
 TEST_F(TreePlanet, TheLastGrowthFrameBearsItsSeedFruitWhereTheOrbIsThenDrawn)

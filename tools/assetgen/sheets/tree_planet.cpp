@@ -505,7 +505,7 @@ struct Limb {
 
 const std::vector<Limb> kGrownLimbs{
     {{kRootX, kRootY, 49, 112, 47, 96, 46, 82, 44, 66}, 10, 5},
-    {{46, 96, 34, 88, 22, 80}, 4.5, 2},
+    {{46, 96, 36, 87, 28, 75}, 4.5, 2},
     {{45, 86, 58, 75, 69, 64}, 4.5, 2},
     {{44, 70, 39, 57, 35, 47}, 4, 2.2},
 };
@@ -564,11 +564,11 @@ void sproutBursting(cairo_t* cr)
         cairo_line_to(cr, kRootX - 9 + i * 9, kRootY - 7 - (i == 1 ? 2 : 0));
     }
     paint::outline(cr, pal::outline, 1.4);
-    clod(cr, kRootX - 21, kRootY - 13, 3.2, 6);
-    clod(cr, kRootX - 12, kRootY - 27, 2.5, 6);
-    clod(cr, kRootX + 17, kRootY - 22, 3.0, 6);
-    clod(cr, kRootX + 25, kRootY - 9, 2.3, 5);
-    clod(cr, kRootX + 4, kRootY - 35, 2.0, 5);
+    clod(cr, kRootX - 22, kRootY - 14, 3.8, 6);
+    clod(cr, kRootX - 13, kRootY - 29, 3.0, 6);
+    clod(cr, kRootX + 18, kRootY - 24, 3.6, 6);
+    clod(cr, kRootX + 26, kRootY - 9, 2.8, 5);
+    clod(cr, kRootX + 4, kRootY - 38, 2.4, 5);
     paint::sparkle(cr, kRootX - 18, kRootY - 34, 4.5, pal::starWarm);
     paint::sparkle(cr, kRootX + 20, kRootY - 38, 3.5, pal::starWhite);
 }
@@ -671,7 +671,7 @@ void youngTree(cairo_t* cr, const Stage& stage, bool last)
                                      std::tuple{74.0, 97.0, 1.1}, std::tuple{82.0, 113.0, -0.2}}) {
         petal(cr, x, y, turn);
     }
-    paint::sparkle(cr, 84, 22, 6, pal::starWhite);
+    paint::sparkle(cr, 79, 27, 5, pal::starWhite);
     paint::sparkle(cr, 66, 47, 7, pal::starWhite);
     paint::sparkle(cr, 9, 84, 4.5, pal::starWarm);
     paint::sparkle(cr, 86, 84, 4, pal::starWarm);
