@@ -51,19 +51,7 @@ now() { date +%s.%N; }
 stage() { echo "$(awk -v a="$start" -v b="$(now)" 'BEGIN { printf "%5.1f", b - a }') s: $*"; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
-count() { grep -c -- "): $1\$" "$log" 2>/dev/null || true; }
-
-# Waits (at most $2 seconds) until the log has at least $3 lines with text $1.
-wait_log() {
-    local text=$1 limit=$2 wanted=${3:-1}
-    for _ in $(seq 1 $((limit * 20))); do
-        [ "$(count "$text")" -ge "$wanted" ] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "$name exited while waiting for '$text'"
-        sleep 0.05
-    done
-    shot timeout
-    fail "no '$text' (#$wanted) within $limit s; last log lines: $(grep -o '): .*' "$log" | tail -3 | tr '\n' '|')"
-}
+source "$(dirname "$0")/lib/run.sh"
 
 # Waits (at most $2 seconds) until the settings file has the line $1.
 wait_setting() {
@@ -72,19 +60,6 @@ wait_setting() {
         sleep 0.05
     done
     fail "the settings file has no '$1': $(tr '\n' '|' <"$settings" 2>/dev/null)"
-}
-
-# The program's visible window, other than $1 (a window it has just replaced).
-find_window() {
-    local old=${1:-} id
-    for _ in $(seq 1 100); do
-        for id in $(xdotool search --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null); do
-            [ "$id" != "$old" ] && wid=$id && return 0
-        done
-        kill -0 "$pid" 2>/dev/null || fail "$name exited while its window was awaited"
-        sleep 0.1
-    done
-    fail "no new window titled Lumivor"
 }
 
 # Sets x, y, width and height to the window's geometry.
@@ -185,11 +160,7 @@ wait_size 1100 700
 picture_area
 [ "$left" -eq 83 ] && [ "$area_width" -eq 933 ] || fail "unexpected picture area ${area_width}x$area_height+$left+$top"
 
-for _ in $(seq 1 300); do
-    grep -q 'Finished loading\.' "$log" && break
-    sleep 0.05
-done
-grep -q 'Finished loading\.' "$log" || fail "never finished loading"
+wait_loaded 15
 # The wave backend's header: where the samples start, and how many bytes a second takes.
 data_start=$(($(LC_ALL=C grep -obUa data "$wav" | head -n 1 | cut -d: -f1) + 8))
 byte_rate=$(od -An -tu4 -j28 -N4 "$wav" | tr -d ' ')
@@ -316,13 +287,13 @@ done
 [ "$(count "entering play state")" -eq 2 ] || fail "the slide ended before the focus went (a very busy machine?)"
 above "$dimmed" 0.05 || fail "the picture did not dim when the focus went ($(brightness playing) -> $(brightness paused))"
 held_from=$(recorded)
-log_lines=$(wc -l <"$log")
+lines_at_pause=$(wc -l <"$log")
 sleep 1
 shot paused-later
 [ "$(difference paused paused-later)" = 0 ] || fail "the picture moved while paused ($(difference paused paused-later))"
 # Past the slide's two seconds since the focus went.
 sleep "$(awk -v a="$paused_at" -v b="$(now)" 'BEGIN { w = 3 - (b - a); print (w > 0 ? w : 0) }')"
-[ "$(wc -l <"$log")" -eq "$log_lines" ] || fail "the log moved while paused: $(tail -n 2 "$log" | tr '\n' '|')"
+[ "$(wc -l <"$log")" -eq "$lines_at_pause" ] || fail "the log moved while paused: $(tail -n 2 "$log" | tr '\n' '|')"
 held_to=$(recorded)
 echo "while paused the recording grew by $((held_to - held_from)) bytes"
 # The device paused, the wave backend rewrote its header and stopped; resumed, it writes on
@@ -346,19 +317,7 @@ for _ in $(seq 1 40); do
 done
 
 stage "playing on"
-key Escape
-status=""
-for _ in $(seq 1 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "did not close on Escape"
-pid=""
-[ "$status" -eq 0 ] || fail "exited with $status"
+close_with_escape
 
 # The sound, measured where the file stood at each moment.
 wav="$out/$name-until-paused.wav"
@@ -378,7 +337,7 @@ above "$after_focus" "$loud" || fail "no sound after the focus came back (RMS $a
 
 expected="Started Logger|entering load state|entering play state|Level completed!|entering orb state|Entering cutscene state|Entering load state|entering transition state|entering play state"
 expected+="|Level completed!|entering orb state|Entering load state|entering transition state|entering play state"
-actual=$(grep -oE '(INFO |FATAL) - [a-z_]+\.cpp\([0-9]+\): .*' "$log" | sed -E 's/^[^:]*\): //' | paste -sd '|')
+actual=$(log_lines)
 [ "$actual" = "$expected" ] || fail "log is '$actual'"
 if grep -Eq "Unable to|has not been|does not contain|Check failed|Settings:" "$log" "$errlog"; then
     fail "complaints: $(grep -hE "Unable to|has not been|does not contain|Check failed|Settings:" "$log" "$errlog" | head -3)"

@@ -26,20 +26,7 @@ command -v xdotool >/dev/null || fail "xdotool is needed to drive the window"
 now() { date +%s.%N; }
 since_start() { awk -v a="$start" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 
-# Lines of the game's log with this text so far.
-count() { grep -c -- "): $1\$" "$log" 2>/dev/null || true; }
-
-# Waits (at most $2 seconds) until the log has at least $3 lines with text $1.
-wait_log() {
-    local text=$1 limit=$2 wanted=${3:-1}
-    for _ in $(seq 1 $((limit * 20))); do
-        [ "$(count "$text")" -ge "$wanted" ] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "$name exited while waiting for '$text'"
-        sleep 0.05
-    done
-    shot "timeout"
-    fail "$name: no '$text' (#$wanted) within $limit s; last log lines: $(grep -o '): .*' "$log" | tail -3 | tr '\n' '|')"
-}
+source "$(dirname "$0")/lib/run.sh"
 
 shot() { import -window root -crop 800x600+0+0 +repage "$out/$name-$1.png" 2>/dev/null || fail "$name: screenshot $1"; }
 
@@ -114,19 +101,9 @@ play_program() {
     env -u ALSOFT_DRIVERS ALSOFT_CONF="$config/alsoft.conf" "$program" >"$log" 2>"$errlog" &
     pid=$!
     wid=""
-    for _ in $(seq 1 100); do
-        wid=$(xdotool search --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-        kill -0 "$pid" 2>/dev/null || fail "$name exited before opening its window"
-        sleep 0.1
-    done
-    [ -n "$wid" ] || fail "$name: no window titled Lumivor"
+    find_window
     xdotool windowmove "$wid" 0 0
-
-    for _ in $(seq 1 300); do
-        grep -q 'Finished loading\.' "$log" && break
-        sleep 0.05
-    done
-    grep -q 'Finished loading\.' "$log" || fail "$name never finished loading"
+    wait_loaded 15
     local layers_at escape_at
 
     # The title shows five seconds after the splash.
@@ -195,19 +172,7 @@ play_program() {
     sleep 4.5
     shot credits
     escape_at=$(since_start)
-    key Escape
-    local status=""
-    for _ in $(seq 1 100); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            status=$?
-            break
-        fi
-        sleep 0.1
-    done
-    [ -n "$status" ] || fail "$name did not close on Escape"
-    pid=""
-    [ "$status" -eq 0 ] || fail "$name exited with $status"
+    close_with_escape
     mv "$wav" "$out/$name.wav" 2>/dev/null
     rm -rf "$config"
     wav="$out/$name.wav"
@@ -219,7 +184,7 @@ play_program() {
         expected+="|entering transition state|entering play state|Level completed!|entering orb state|Entering load state"
     done
     expected+="|entering transition state|entering end state"
-    actual=$(grep -oE '(INFO |FATAL) - [a-z_]+\.cpp\([0-9]+\): .*' "$log" | sed -E 's/^[^:]*\): //' | paste -sd '|')
+    actual=$(log_lines)
     [ "$actual" = "$expected" ] || fail "$name: log is '$actual'"
     if grep -Eq "Unable to|has not been|does not contain|Check failed" "$log" "$errlog"; then
         fail "$name: complaints: $(grep -hE "Unable to|has not been|does not contain|Check failed" "$log" "$errlog" | head -3)"

@@ -25,18 +25,7 @@ fail() {
 
 command -v xdotool >/dev/null || fail "xdotool is needed to drive the window"
 
-count() { grep -c -- "): $1\$" "$log" 2>/dev/null || true; }
-
-wait_log() {
-    local text=$1 limit=$2 wanted=${3:-1}
-    for _ in $(seq 1 $((limit * 20))); do
-        [ "$(count "$text")" -ge "$wanted" ] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "$name exited while waiting for '$text'"
-        sleep 0.05
-    done
-    shot timeout
-    fail "no '$text' (#$wanted) within $limit s; last log lines: $(grep -o '): .*' "$log" | tail -3 | tr '\n' '|')"
-}
+source "$(dirname "$0")/lib/run.sh"
 
 shot() { import -window root -crop 800x600+0+0 +repage "$out/$name-$1.png" 2>/dev/null || fail "screenshot $1"; }
 
@@ -55,19 +44,9 @@ above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 "$quiet" >"$log" 2>"$errlog" &
 pid=$!
-wid=""
-for _ in $(seq 1 100); do
-    wid=$(xdotool search --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "$name exited before opening its window"
-    sleep 0.1
-done
-[ -n "$wid" ] || fail "no window titled Lumivor"
+find_window
 xdotool windowmove "$wid" 0 0
-for _ in $(seq 1 300); do
-    grep -q 'Finished loading\.' "$log" && break
-    sleep 0.05
-done
-grep -q 'Finished loading\.' "$log" || fail "never finished loading"
+wait_loaded 15
 
 # Five seconds of splash, then Enter starts.
 sleep 5.8
@@ -97,24 +76,10 @@ done
 wait_log "Entering load state" 4
 wait_log "entering play state" 6 2
 shot mushroom
-key Escape
-
-status=""
-for _ in $(seq 1 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
-xdotool keyup Escape >/dev/null 2>&1 || true
-[ -n "$status" ] || fail "did not close on Escape"
-pid=""
-[ "$status" -eq 0 ] || fail "exited with $status"
+close_with_escape
 
 expected="Started Logger|entering load state|entering play state|Level completed!|entering orb state|Entering cutscene state|Entering load state|entering transition state|entering play state"
-actual=$(grep -oE '(INFO |FATAL) - [a-z_]+\.cpp\([0-9]+\): .*' "$log" | sed -E 's/^[^:]*\): //' | paste -sd '|')
+actual=$(log_lines)
 [ "$actual" = "$expected" ] || fail "log is '$actual'"
 
 before=$(ring_share gaia)

@@ -16,6 +16,8 @@ fail() {
     exit 1
 }
 
+source "$(dirname "$0")/lib/run.sh"
+
 # Seconds until the title shows: 1 s of loading, 5 s of splash, plus start-up.
 title_wait=20
 
@@ -25,28 +27,11 @@ check_program() {
     local log="$out/$name.stdout" errlog="$out/$name.stderr"
 
     "$program" >"$log" 2>"$errlog" &
-    local pid=$!
-
-    # The window appears within a few seconds.
-    local wid=""
-    for _ in $(seq 1 100); do
-        wid=$(xdotool search --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            fail "$name exited with $? before opening its window: $(tail -c 300 "$errlog")"
-        fi
-        sleep 0.1
-    done
-    [ -n "$wid" ] || { kill "$pid"; fail "$name: no window titled Lumivor"; }
+    local pid=$! wid=""
+    find_window
     xdotool windowmove "$wid" 0 0
-
     # The console says loading finished; then the splash shows for five seconds.
-    for _ in $(seq 1 $((title_wait * 10))); do
-        grep -q 'Finished loading\.' "$log" && break
-        kill -0 "$pid" 2>/dev/null || fail "$name exited while loading"
-        sleep 0.1
-    done
-    grep -q 'Finished loading\.' "$log" || { kill "$pid"; fail "$name never finished loading"; }
+    wait_loaded "$title_wait"
 
     sleep 2
     import -window root -crop 800x600+0+0 "$out/$name-splash.png" || fail "$name: splash screenshot"
@@ -54,25 +39,7 @@ check_program() {
     import -window root -crop 800x600+0+0 "$out/$name-title.png" || fail "$name: title screenshot"
 
     # Escape closes the window from the title.
-    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-    xdotool key --window "$wid" Escape
-    local status=""
-    for _ in $(seq 1 100); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            status=$?
-            break
-        fi
-        sleep 0.1
-    done
-    # The window can vanish between the press and the release, leaving Escape held down and
-    # auto-repeating into the next program's window: let go of it explicitly.
-    xdotool keyup Escape 2>/dev/null || true
-    if [ -z "$status" ]; then
-        kill "$pid"
-        fail "$name did not close on Escape"
-    fi
-    [ "$status" -eq 0 ] || fail "$name exited with $status"
+    close_with_escape
 
     # The console: start line, loading sections, progress and the end of loading.
     local text

@@ -7,6 +7,8 @@ fail() {
     exit 1
 }
 
+source "$(dirname "${BASH_SOURCE[0]}")/run.sh"
+
 reach_title() {
     local program=$1 out=$2 icon_size=${3:-}
     local name log errlog pid wid=""
@@ -16,23 +18,9 @@ reach_title() {
 
     "$program" >"$log" 2>"$errlog" &
     pid=$!
-    for _ in $(seq 1 100); do
-        wid=$(xdotool search --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            fail "$name exited with $? before opening its window: $(tail -c 300 "$errlog")"
-        fi
-        sleep 0.1
-    done
-    [ -n "$wid" ] || { kill "$pid"; fail "$name: no window titled Lumivor"; }
+    find_window
     xdotool windowmove "$wid" 0 0
-
-    for _ in $(seq 1 200); do
-        grep -q 'Finished loading\.' "$log" && break
-        kill -0 "$pid" 2>/dev/null || fail "$name exited while loading"
-        sleep 0.1
-    done
-    grep -q 'Finished loading\.' "$log" || { kill "$pid"; fail "$name never finished loading"; }
+    wait_loaded
     # Five seconds of splash, then the title.
     sleep 7
     import -window root -crop 800x600+0+0 "$out/$name-title.png" || fail "$name: title screenshot"
@@ -43,20 +31,7 @@ reach_title() {
         [[ $icon == *"Icon ($icon_size x $icon_size)"* ]] || fail "$name: window icon is not ${icon_size}x${icon_size}: $icon"
     fi
 
-    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-    xdotool key --window "$wid" Escape
-    local status=""
-    for _ in $(seq 1 100); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            status=$?
-            break
-        fi
-        sleep 0.1
-    done
-    xdotool keyup Escape >/dev/null 2>&1 || true
-    [ -n "$status" ] || { kill "$pid"; fail "$name did not close on Escape"; }
-    [ "$status" -eq 0 ] || fail "$name exited with $status"
+    close_with_escape
 
     [[ $(cat "$log") == "SFML 2.5"$'\n'* ]] || fail "$name: start line is not 'SFML 2.5': $(head -c 60 "$log")"
     grep -Eq 'Loaded: 32 of 32 resourcesFinished loading\.' "$log" || fail "$name: no final progress text"

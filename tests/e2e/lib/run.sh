@@ -1,0 +1,74 @@
+# Sourced by end-to-end scripts that drive one running program at a time. The caller sets
+# name, log (the program's stdout), errlog and pid, and defines fail; shot, when defined, is
+# used for a screenshot on a timeout. find_window sets wid.
+
+# Lines of the game's log with this text so far.
+count() { grep -c -- "): $1\$" "$log" 2>/dev/null || true; }
+
+# Waits (at most $2 seconds) until the log has at least $3 lines with text $1.
+wait_log() {
+    local text=$1 limit=$2 wanted=${3:-1}
+    for _ in $(seq 1 $((limit * 20))); do
+        [ "$(count "$text")" -ge "$wanted" ] && return 0
+        kill -0 "$pid" 2>/dev/null || fail "$name exited while waiting for '$text'"
+        sleep 0.05
+    done
+    declare -F shot >/dev/null && shot timeout
+    fail "$name: no '$text' (#$wanted) within $limit s; last log lines: $(grep -o '): .*' "$log" | tail -3 | tr '\n' '|')"
+}
+
+# The game's log lines in order, without their time stamps, joined by '|'.
+log_lines() { grep -oE '(INFO |FATAL) - [a-z_]+\.cpp\([0-9]+\): .*' "$log" | sed -E 's/^[^:]*\): //' | paste -sd '|'; }
+
+# Waits for the program's visible window titled Lumivor, other than $1 (a window it has just
+# replaced), and sets wid.
+find_window() {
+    local old=${1:-} id
+    for _ in $(seq 1 100); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null); do
+            [ "$id" != "$old" ] && wid=$id && return 0
+        done
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            fail "$name exited with $? while its window was awaited: $(tail -c 300 "$errlog")"
+        fi
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+    fail "$name: no window titled Lumivor"
+}
+
+# Waits (at most $1 seconds, 20 by default) until the console says loading finished.
+wait_loaded() {
+    for _ in $(seq 1 $((${1:-20} * 10))); do
+        grep -q 'Finished loading\.' "$log" && return 0
+        kill -0 "$pid" 2>/dev/null || fail "$name exited while loading"
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+    fail "$name never finished loading"
+}
+
+# Presses Escape in the window and fails unless the program then leaves with status 0.
+close_with_escape() {
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    xdotool key Escape
+    local status=""
+    for _ in $(seq 1 100); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            status=$?
+            break
+        fi
+        sleep 0.1
+    done
+    # The window can vanish between the press and the release, leaving Escape held down and
+    # auto-repeating into the next program's window: let go of it explicitly.
+    xdotool keyup Escape >/dev/null 2>&1 || true
+    if [ -z "$status" ]; then
+        kill "$pid" 2>/dev/null
+        fail "$name did not close on Escape"
+    fi
+    pid=""
+    [ "$status" -eq 0 ] || fail "$name exited with $status"
+}
