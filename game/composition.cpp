@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float transitionSeconds = 2.f;
 // How far the arriving and the leaving planet start and end, in window widths.
 constexpr float arrivingWidths = 2.f;
 constexpr float leavingWidths = 2.5f;

@@ -24,6 +24,8 @@ class EndSequence;
 
 // The only planet driven by the pointer rather than clicks.
 inline constexpr int catPlanetIndex = 3;
+// How long the slide from one planet to the next lasts: the state's timer and the drawing share it.
+inline constexpr float transitionSeconds = 2.f;
 namespace cpplog {
 class OstreamLogger;
 }

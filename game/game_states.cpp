@@ -10,7 +10,6 @@ namespace {
 
 constexpr float playGraceSeconds = 2.f;
 constexpr float orbFlightSeconds = 1.f;
-constexpr float transitionSeconds = 2.f;
 constexpr float gatheringSeconds = 15.f;
 constexpr float wobbleRange = 10.f;
 constexpr float socketX = 81.f;
