@@ -12,6 +12,7 @@
 #include "levels/lava_planet.h"
 #include "levels/metal_planet.h"
 #include "levels/tree_planet.h"
+#include "support/full_game_script.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,20 +37,6 @@ using ::testing::ElementsAreArray;
 constexpr float frameStep = 1.f / 60.f;
 
 enum class Device { Keyboard, Pad };
-
-std::vector<std::string> fullGameLog()
-{
-    std::vector<std::string> log = {"Started Logger",   "entering load state",     "entering play state",
-                                    "Level completed!", "entering orb state",      "Entering cutscene state",
-                                    "Entering load state"};
-    for (int planet = 1; planet <= 5; ++planet)
-        for (const char* line : {"entering transition state", "entering play state", "Level completed!",
-                                 "entering orb state", "Entering load state"})
-            log.push_back(line);
-    log.push_back("entering transition state");
-    log.push_back("entering end state");
-    return log;
-}
 
 sf::Event keyRelease(sf::Keyboard::Key key)
 {

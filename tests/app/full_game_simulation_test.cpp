@@ -17,6 +17,7 @@
 #include "resources/asset_store_testing.h"
 #include "resources/assets.h"
 #include "support/sfml_printers.h"
+#include "support/full_game_script.h"
 
 #include <SFML/Graphics/Texture.hpp>
 
@@ -42,31 +43,6 @@ using ::testing::ElementsAreArray;
 namespace {
 
 constexpr float frameStep = 1.f / 60.f;
-
-std::vector<std::string> fullGameLog()
-{
-    std::vector<std::string> log = {"Started Logger",   "entering load state",     "entering play state",
-                                    "Level completed!", "entering orb state",      "Entering cutscene state",
-                                    "Entering load state"};
-    for (int planet = 1; planet <= 5; ++planet)
-        for (const char* line : {"entering transition state", "entering play state", "Level completed!",
-                                 "entering orb state", "Entering load state"})
-            log.push_back(line);
-    log.push_back("entering transition state");
-    log.push_back("entering end state");
-    return log;
-}
-
-std::vector<GameState> fullGameStates()
-{
-    std::vector<GameState> states = {StateInit, StateLoad, StatePlay, StateOrb, StateCutscene};
-    for (int planet = 1; planet <= 5; ++planet)
-        for (GameState state : {StateLoad, StateTransition, StatePlay, StateOrb})
-            states.push_back(state);
-    for (GameState state : {StateLoad, StateTransition, StateEnd, StateFinished})
-        states.push_back(state);
-    return states;
-}
 
 bool contains(const sf::IntRect& rect, sf::Vector2i point)
 {

@@ -21,16 +21,7 @@ fail() {
 now() { date +%s%N; }
 millis_since() { echo $((($(now) - $1) / 1000000)); }
 
-# Waits for the window of $pid titled Lumivor; sets wid.
-find_window() {
-    wid=""
-    for _ in $(seq 1 100); do
-        wid=$(xdotool search --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null | head -n 1) && [ -n "$wid" ] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "$name exited before opening its window: $(tail -c 300 "$errlog")"
-        sleep 0.1
-    done
-    fail "$name: no window titled Lumivor"
-}
+source "$(dirname "$0")/lib/run.sh"
 
 # Waits at most $2 seconds until $1 holds the text $3.
 wait_for_text() {

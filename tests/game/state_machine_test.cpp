@@ -1,6 +1,7 @@
 #include "game_rig.h"
 
 #include "levels/end_sequence.h"
+#include "support/full_game_script.h"
 #include "support/sfml_printers.h"
 
 #include <gmock/gmock.h>
@@ -11,37 +12,6 @@
 
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-
-namespace {
-
-std::vector<std::string> fullGameLog()
-{
-    std::vector<std::string> log = {"Started Logger",   "entering load state",     "entering play state",
-                                    "Level completed!", "entering orb state",      "Entering cutscene state",
-                                    "Entering load state"};
-    for (int planet = 1; planet <= 5; ++planet) {
-        for (const char* line : {"entering transition state", "entering play state", "Level completed!",
-                                 "entering orb state", "Entering load state"})
-            log.push_back(line);
-    }
-    log.push_back("entering transition state");
-    log.push_back("entering end state");
-    return log;
-}
-
-std::vector<GameState> fullGameStates()
-{
-    std::vector<GameState> states = {StateInit, StateLoad, StatePlay, StateOrb, StateCutscene};
-    for (int planet = 1; planet <= 5; ++planet) {
-        for (GameState state : {StateLoad, StateTransition, StatePlay, StateOrb})
-            states.push_back(state);
-    }
-    for (GameState state : {StateLoad, StateTransition, StateEnd, StateFinished})
-        states.push_back(state);
-    return states;
-}
-
-} // namespace
 
 TEST(GameStates, AFullGameWalksEveryStateInOrderAndLogsEachChange)
 {
