@@ -79,7 +79,7 @@ void writeSvgIcon(const std::filesystem::path& path)
 
 } // namespace
 
-ASSETGEN_JOB(app_icon)
+ASSETGEN_JOB_ONCE(app_icon)
 {
     for (const int size : kPngSizes) {
         const auto folder = out.icons / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
