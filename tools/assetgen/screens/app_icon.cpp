@@ -63,21 +63,22 @@ void writePngIcon(const std::filesystem::path& path, int size)
     canvas.writePng(path);
 }
 
-// cairo names the SVG's surfaces by a count over the whole process, which depends on what
-// other jobs drew first: numbered in order of appearance instead, the file is the same every run.
+// cairo names the SVG's surfaces and images by a count over the whole process, which depends on
+// what other jobs drew first: numbered in order of appearance instead, the file is the same every run.
 void renumberSurfaces(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    static const std::regex surfaceId("surface([0-9]+)");
+    // An id where it is named or referred to, never inside the embedded pictures' data.
+    static const std::regex surfaceId("(id=\"|#)(surface|image)([0-9]+)");
     std::map<std::string, int> numbers;
     std::string renumbered;
     auto last = text.cbegin();
     for (std::sregex_iterator it(text.begin(), text.end(), surfaceId), end; it != end; ++it) {
-        const auto inserted = numbers.emplace((*it)[1].str(), static_cast<int>(numbers.size()) + 1);
+        const auto inserted = numbers.emplace((*it)[2].str() + (*it)[3].str(), static_cast<int>(numbers.size()) + 1);
         renumbered.append(last, (*it)[0].first);
-        renumbered += "surface" + std::to_string(inserted.first->second);
+        renumbered += (*it)[1].str() + (*it)[2].str() + std::to_string(inserted.first->second);
         last = (*it)[0].second;
     }
     renumbered.append(last, text.cend());
