@@ -102,6 +102,8 @@ void Level6::draw(sf::RenderTarget& target)
         } else if (rabbit.state == Running) {
             rabbit.runAnimation.sprite.setPosition(rabbit.x, rabbit.y);
             target.draw(rabbit.runAnimation.sprite);
+        } else if (rabbit.fallSeconds < fallDuration) {
+            drawFalling(target, rabbit);
         }
     }
     // Once the game has taken the orb it flies as the game's own sprite, not from the mouth.
@@ -111,6 +113,11 @@ void Level6::draw(sf::RenderTarget& target)
 
 void Level6::update(float seconds)
 {
+    // Only the picture: a taken rabbit sinks out of sight while the rules carry on.
+    for (Rabbit& rabbit : rabbits) {
+        if (rabbit.state == Gone && rabbit.fallSeconds < fallDuration)
+            rabbit.fallSeconds += seconds;
+    }
     if (complete)
         return;
     if (mouthOpen && mouthClock.getElapsedTime().asSeconds() > mouthDelay) {
@@ -145,6 +152,25 @@ void Level6::update(float seconds)
             && std::fabs(rabbit.y - rabbit.target.y) < arrivalDistance)
             rabbit.state = Idle;
     }
+}
+
+bool Level6::isFalling(int index) const
+{
+    const Rabbit& rabbit = rabbits[static_cast<std::size_t>(index)];
+    return rabbit.state == Gone && rabbit.fallSeconds < fallDuration;
+}
+
+// The sitting picture sinks below the line its feet stood on, which is inside the hole's opening.
+void Level6::drawFalling(sf::RenderTarget& target, Rabbit& rabbit)
+{
+    sf::Sprite& sprite = rabbit.idleSprite;
+    const sf::IntRect whole = sprite.getTextureRect();
+    const float feet = static_cast<float>(cat::rabbitFeet.y);
+    const int sunk = static_cast<int>(std::min(rabbit.fallSeconds / fallDuration, 1.f) * feet);
+    sprite.setTextureRect({whole.left, whole.top, whole.width, static_cast<int>(feet) - sunk});
+    sprite.setPosition(rabbit.x, rabbit.y + static_cast<float>(sunk));
+    target.draw(sprite);
+    sprite.setTextureRect(whole);
 }
 
 bool Level6::isWary(int index) const

@@ -27,6 +27,7 @@ public:
         sf::Sprite idleSprite;
         SpriteAnimation runAnimation;
         Target target;
+        float fallSeconds = 0.f; // how long it has been falling into the hole, once gone
     };
 
     void load() override;
@@ -49,11 +50,15 @@ public:
     [[nodiscard]] bool isOrbTaken() const { return orbTaken; }
     // A sitting rabbit with the pointer close pricks its ears and leans away: the pointer scares.
     [[nodiscard]] bool isWary(int index) const;
+    // A rabbit the hole has taken sinks into it for a moment before it is gone from the picture.
+    static constexpr float fallDuration = 0.4f;
+    [[nodiscard]] bool isFalling(int index) const;
 
 private:
     void scare(Rabbit& rabbit, int pointerX, int pointerY);
     [[nodiscard]] bool isWary(const Rabbit& rabbit) const;
     void drawWary(sf::RenderTarget& target, const Rabbit& rabbit);
+    void drawFalling(sf::RenderTarget& target, Rabbit& rabbit);
 
     sf::Sprite planetSprite;
     sf::Sprite orbSprite;

@@ -56,6 +56,9 @@ void Level5::load()
     sheet.makeAnimation(growthAnimation, tree::growthFrames, tree::growthFrameCount, growthTiming, tree::growthAt,
                         {grown.width, grown.height});
     sheet.makeSprite(orbSprite, tree::orb);
+    sheet.makeSprite(grownSprite, tree::grown);
+    for (int green = 0; green <= fruitCount; ++green)
+        sheet.makeSprite(goalSprites[green], tree::goalFrames[green], tree::goalAt);
 }
 
 void Level5::draw(sf::RenderTarget& target)
@@ -67,10 +70,24 @@ void Level5::draw(sf::RenderTarget& target)
         picture.setPosition(static_cast<float>(fruit.x), static_cast<float>(fruit.y));
         target.draw(picture);
     }
-    if (growing)
+    if (const int goal = shownGoal(); goal >= 0)
+        target.draw(goalSprites[goal]);
+    if (growing) {
         target.draw(growthAnimation.sprite);
-    else if (complete && !orbTaken)
-        target.draw(orbSprite);
+    } else if (complete) {
+        // The grown tree stays; its seed-fruit is the orb, drawn in place until it lifts.
+        target.draw(grownSprite);
+        if (!orbTaken)
+            target.draw(orbSprite);
+    }
+}
+
+int Level5::shownGoal() const
+{
+    // The bud is where the tree grows: once it grows, the tree takes its place.
+    if (growing || complete)
+        return -1;
+    return greenCount();
 }
 
 void Level5::update(float seconds)
@@ -115,6 +132,14 @@ void Level5::onClick(int x, int y)
         }
         playSound(sound, soundVolume);
     }
+}
+
+int Level5::greenCount() const
+{
+    int green = 0;
+    for (const Fruit& fruit : fruits)
+        green += fruit.green ? 1 : 0;
+    return green;
 }
 
 bool Level5::allGreen() const

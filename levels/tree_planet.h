@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/level.h"
+#include "levels/tree_links.h"
 #include "levels/sprite_animation.h"
 
 #include <SFML/Graphics/Rect.hpp>
@@ -36,9 +37,12 @@ public:
     [[nodiscard]] const std::vector<Fruit>& getFruits() const { return fruits; }
     [[nodiscard]] bool isGrowing() const { return growing; }
     [[nodiscard]] const SpriteAnimation& getGrowthAnimation() const { return growthAnimation; }
+    // How many petals the goal bud shows green now, or -1 when the bud is not drawn.
+    [[nodiscard]] int shownGoal() const;
 
 private:
     [[nodiscard]] bool allGreen() const;
+    [[nodiscard]] int greenCount() const;
 
     sf::Sprite planetSprite;
     sf::Sprite orbSprite;
@@ -49,4 +53,7 @@ private:
     sf::Sprite redFruitSprite;
     std::vector<Fruit> fruits;
     SpriteAnimation growthAnimation;
+    sf::Sprite grownSprite;
+    // The goal bud with 0..12 petals green, one picture per count.
+    sf::Sprite goalSprites[treelinks::fruitCount + 1];
 };

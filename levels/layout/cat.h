@@ -24,6 +24,8 @@ inline constexpr int rabbitCount = static_cast<int>(sizeof(rabbitStarts) / sizeo
 inline constexpr const char* rabbitSitFrame = "cat-rabbit02.png";
 inline constexpr const char* rabbitHopFrame = "cat-rabbit01.png";
 inline constexpr const char* rabbitWaryFrame = "cat-rabbit-wary.png";
+// Where a rabbit's feet touch the ground, from the top-left corner of its frames.
+inline constexpr Point rabbitFeet{17, 35};
 // A running rabbit alternates sitting and hopping, starting from sitting.
 inline constexpr const char* rabbitRunFrames[] = {rabbitSitFrame, rabbitHopFrame};
 inline constexpr int rabbitRunFrameCount = static_cast<int>(sizeof(rabbitRunFrames) / sizeof(rabbitRunFrames[0]));

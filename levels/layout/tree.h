@@ -19,5 +19,17 @@ inline constexpr const char* growthFrames[] = {"tree-growth01.png", "tree-growth
                                                "tree-growth04.png", "tree-growth05.png", "tree-growth06.png"};
 inline constexpr int growthFrameCount = static_cast<int>(sizeof(growthFrames) / sizeof(growthFrames[0]));
 inline constexpr Placed orb{"tree-orb.png", growthAt};
+// The grown tree once its seed-fruit has lifted as the orb: the last growth step without it.
+inline constexpr Placed grown{"tree-grown.png", growthAt};
+
+// What the tree wants: a bud on the soil patch the tree grows from, with one petal per fruit;
+// frame n shows n petals in the healthy green.
+inline constexpr Point goalAt{335, 346};
+inline constexpr const char* goalFrames[] = {
+    "tree-goal-00.png", "tree-goal-01.png", "tree-goal-02.png", "tree-goal-03.png", "tree-goal-04.png",
+    "tree-goal-05.png", "tree-goal-06.png", "tree-goal-07.png", "tree-goal-08.png", "tree-goal-09.png",
+    "tree-goal-10.png", "tree-goal-11.png", "tree-goal-12.png",
+};
+static_assert(sizeof(goalFrames) / sizeof(goalFrames[0]) == treelinks::fruitCount + 1);
 
 } // namespace layout::tree

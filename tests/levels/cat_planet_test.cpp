@@ -1,4 +1,5 @@
 #include "levels/cat_planet.h"
+#include "levels/layout/cat.h"
 
 #include "common/game_clock.h"
 #include "levels/scene_helpers.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -481,6 +483,8 @@ TEST_F(CatPlanetTest, DrawShowsEyesMouthRabbitsAndOrbForEachStateOfThePlanet)
     for (int i = 0; i < 120 && planet.rabbit(2).state != Level6::Gone; ++i)
         planet.frame(pointer);
     ASSERT_EQ(planet.rabbit(2).state, Level6::Gone);
+    // Once it has sunk into the hole.
+    level.update(Level6::fallDuration);
     const sf::Image oneGone = renderScene(level);
     saveRender(composeOverSpace(oneGone), "cat-planet-one-gone");
     const sf::Vector2i lastSeen = belly(2);
@@ -512,6 +516,7 @@ TEST_F(CatPlanetTest, AnOrbTakenWhileTheMouthIsStillOpenIsNoLongerDrawnInTheMout
     CatPlanet planet;
     Level6& level = planet.level;
     ASSERT_TRUE(herdUntilTheMouthOpens(planet));
+    level.update(Level6::fallDuration); // the last rabbit has sunk out of sight
     const sf::Image withOrb = renderScene(level);
     level.takeOrb();
     ASSERT_TRUE(level.isMouthOpen());
@@ -576,4 +581,164 @@ TEST_F(CatPlanetTest, ASittingRabbitTurnsWaryAsThePointerNearsWithoutMoving)
     }
     EXPECT_EQ(sf::Vector2f(planet.rabbit(0).x, planet.rabbit(0).y), rabbitStarts[0]);
     saveRender(renderScene(planet.level), "cat-calm-again");
+}
+
+// The picture agrees with the rule that drops a rabbit: its top-left corner inside the hole box.
+// A player sees a rabbit where it stands, so the burrow's dark opening is drawn under the feet
+// of every rabbit the rule drops and under the feet of none it keeps.
+namespace {
+
+[[nodiscard]] bool isPitDark(sf::Color c) { return c.a == 255 && c.r + c.g + c.b < 150; }
+
+// The burrow's opening as drawn: the dark pixels joined to the middle of the hole's box as seen
+// from a rabbit's feet (so the dark outlines of the mound and of the rabbits around stay out).
+std::vector<std::vector<bool>> pitIn(const sf::Image& picture, sf::Vector2i from)
+{
+    std::vector<std::vector<bool>> pit(512, std::vector<bool>(512, false));
+    std::vector<sf::Vector2i> todo{from};
+    while (!todo.empty()) {
+        const sf::Vector2i p = todo.back();
+        todo.pop_back();
+        if (p.x < 0 || p.y < 0 || p.x >= 512 || p.y >= 512 || pit[p.y][p.x] || !isPitDark(pixelAt(picture, p.x, p.y)))
+            continue;
+        pit[p.y][p.x] = true;
+        for (const sf::Vector2i step : {sf::Vector2i(1, 0), sf::Vector2i(-1, 0), sf::Vector2i(0, 1), sf::Vector2i(0, -1)})
+            todo.push_back(p + step);
+    }
+    return pit;
+}
+
+// Where the sitting rabbit's feet are in its picture: the middle of its lowest solid row.
+sf::Vector2i drawnFeet()
+{
+    const sf::Image sheet = getTexture("cat_planet.png")->copyToImage();
+    const sf::IntRect sit = getFrame(sheetDescription, "cat-rabbit02.png");
+    for (int y = sit.height - 1; y >= 0; --y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < sit.width; ++x)
+            if (sheet.getPixel(static_cast<unsigned>(sit.left + x), static_cast<unsigned>(sit.top + y)).a >= 128) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        if (left >= 0)
+            return {(left + right + 1) / 2, y};
+    }
+    return {-1, -1};
+}
+
+} // namespace
+
+TEST_F(CatPlanetTest, TheHoleIsDrawnUnderTheFeetOfEveryRabbitTheRuleDropsAndOfNoneItKeeps)
+{
+    CatPlanet planet;
+    // The start picture, with the three rabbits away from the hole and its surroundings.
+    const sf::Image picture = renderScene(planet.level);
+    saveRender(composeOverSpace(picture), "cat-hole-and-ground");
+    const sf::Vector2i feet = drawnFeet();
+    ASSERT_EQ(feet, sf::Vector2i(layout::cat::rabbitFeet.x, layout::cat::rabbitFeet.y))
+        << "the layout's feet are where the picture draws them";
+
+    // The rule's box, checked against the scene itself by driving a rabbit in elsewhere.
+    const sf::IntRect hole(layout::cat::hole.left, layout::cat::hole.top, layout::cat::hole.width,
+                           layout::cat::hole.height);
+    // Corners within a few pixels of the box's edge are left out: the opening is rounded.
+    constexpr int edge = 3;
+    const std::vector<std::vector<bool>> pit =
+        pitIn(picture, {hole.left + hole.width / 2 + feet.x, hole.top + hole.height / 2 + feet.y});
+    int dropped = 0, kept = 0;
+    for (int y = hole.top - 30; y < hole.top + hole.height + 30; ++y)
+        for (int x = hole.left - 30; x < hole.left + hole.width + 30; ++x) {
+            const bool inside = rectContains(hole, x, y);
+            const bool deepInside = rectContains({hole.left + edge, hole.top + edge, hole.width - 2 * edge,
+                                                  hole.height - 2 * edge}, x, y);
+            const bool wellOutside = !rectContains({hole.left - edge, hole.top - edge, hole.width + 2 * edge,
+                                                    hole.height + 2 * edge}, x, y);
+            const bool inPit = pit[y + feet.y][x + feet.x];
+            if (inside && deepInside) {
+                ++dropped;
+                EXPECT_TRUE(inPit) << "a rabbit at " << x << "," << y << " drops but stands beside the hole";
+            } else if (!inside && wellOutside) {
+                ++kept;
+                EXPECT_FALSE(inPit) << "a rabbit at " << x << "," << y << " stays but stands in the hole";
+            }
+        }
+    EXPECT_GT(dropped, 500);
+    EXPECT_GT(kept, 5000);
+}
+
+// The rabbits' ground covers every place the rule lets a rabbit's feet go: never space, never the
+// face's outline.
+TEST_F(CatPlanetTest, EveryPlaceARabbitMayStandIsDrawnAsGround)
+{
+    // The face alone, where the planet draws it.
+    const sf::Image sheet = getTexture("cat_planet.png")->copyToImage();
+    const sf::IntRect frame = getFrame(sheetDescription, layout::cat::face.frame);
+    sf::Image face;
+    face.create(512, 512, sf::Color::Transparent);
+    face.copy(sheet, static_cast<unsigned>(layout::cat::face.at.x), static_cast<unsigned>(layout::cat::face.at.y), frame);
+    const layout::Box roam = layout::cat::roam;
+    const layout::Point feet = layout::cat::rabbitFeet;
+    // A foot and its shadow's width around it must be well inside the face: off its outline.
+    constexpr int reach = 5;
+    int outsideGround = 0;
+    for (int y = roam.top + feet.y; y <= roam.top + roam.height + feet.y; ++y)
+        for (int x = roam.left + feet.x; x <= roam.left + roam.width + feet.x; ++x) {
+            bool ground = true;
+            for (const sf::Vector2i d : {sf::Vector2i(0, 0), sf::Vector2i(-reach, 0), sf::Vector2i(reach, 0),
+                                         sf::Vector2i(0, -reach), sf::Vector2i(0, reach)})
+                ground = ground && pixelAt(face, x + d.x, y + d.y).a == 255;
+            if (!ground && ++outsideGround <= 5)
+                ADD_FAILURE() << "feet at " << x << "," << y << " stand at the face's edge or in space";
+        }
+    EXPECT_EQ(outsideGround, 0) << "places where a rabbit stands in space or on the face's outline";
+}
+
+// Only a rabbit the rule has dropped falls: it sinks into the opening for a moment and is gone.
+TEST_F(CatPlanetTest, ARabbitTheRuleDropsSinksIntoTheHoleAndNoOtherRabbitDoes)
+{
+    CatPlanet planet;
+    Level6& level = planet.level;
+    const sf::IntRect sit = getFrame(sheetDescription, "cat-rabbit02.png");
+    planet.hop(2, {0, 20});
+    const sf::Vector2i pointer = planet.middleOf(2) + sf::Vector2i(0, 20);
+    for (int i = 0; i < 200 && planet.rabbit(2).state != Level6::Gone; ++i) {
+        for (int r = 0; r < 3; ++r)
+            EXPECT_FALSE(level.isFalling(r)) << "rabbit " << r << " before anything dropped";
+        planet.frame(pointer);
+    }
+    ASSERT_EQ(planet.rabbit(2).state, Level6::Gone);
+    EXPECT_TRUE(level.isFalling(2));
+    EXPECT_FALSE(level.isFalling(0));
+    EXPECT_FALSE(level.isFalling(1));
+    const sf::Vector2i corner(static_cast<int>(planet.rabbit(2).x), static_cast<int>(planet.rabbit(2).y));
+
+    // Pixels of the rabbit's box above and below the line its feet stood on that differ from the
+    // picture once it has gone.
+    level.update(0.f);
+    const auto shown = [&](const sf::Image& picture, const sf::Image& gone, bool belowFeet) {
+        int differing = 0;
+        for (int y = 0; y < sit.height; ++y)
+            for (int x = 0; x < sit.width; ++x) {
+                if ((y > layout::cat::rabbitFeet.y) != belowFeet)
+                    continue;
+                const sf::Vector2i p = corner + sf::Vector2i(x, y);
+                differing += colourDistance(pixelAt(picture, p.x, p.y), pixelAt(gone, p.x, p.y)) > 24;
+            }
+        return differing;
+    };
+    const sf::Image falling = renderScene(level);
+    level.update(Level6::fallDuration / 2.f);
+    const sf::Image halfway = renderScene(level);
+    level.update(Level6::fallDuration / 2.f + frameStep);
+    EXPECT_FALSE(level.isFalling(2));
+    const sf::Image gone = renderScene(level);
+    saveRender(composeOverSpace(halfway), "cat-rabbit-falling");
+
+    const int atDrop = shown(falling, gone, false);
+    const int atHalf = shown(halfway, gone, false);
+    EXPECT_GT(atDrop, 200) << "the whole rabbit shows as it drops";
+    EXPECT_GT(atHalf, 40) << "half of it still shows halfway";
+    EXPECT_LT(atHalf, atDrop * 3 / 4) << "it sinks";
+    EXPECT_EQ(shown(halfway, gone, true), 0) << "nothing shows below the line its feet stood on";
 }

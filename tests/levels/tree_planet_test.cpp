@@ -319,39 +319,44 @@ TEST_F(TreePlanet, GrowthTakesSixFramesThenCompletesWithTheClosingSound)
     EXPECT_EQ(soundPoolNextSlot(), slot) << "nothing more once complete";
 }
 
-TEST_F(TreePlanet, TheOrbTakesTheGrownTreesPlaceUntilItIsTaken)
+TEST_F(TreePlanet, TheGrownTreeStaysBearingTheOrbAndStaysWhenTheOrbHasLifted)
 {
-    const sf::IntRect grown = frame("tree-growth06.png");
+    const sf::IntRect bearing = frame("tree-growth06.png");
+    const sf::IntRect grown = frame("tree-grown.png");
     const sf::IntRect orb = frame("tree-orb.png");
     const sf::IntRect under = planetUnder(treeCorner);
+    // A spot of the tree itself (the same in both pictures of the grown tree), and one of the orb.
     const DistinctSpot treeSpot = findDistinctSpot(sheet, grown, {orb, under});
     const DistinctSpot orbSpot = findDistinctSpot(sheet, orb, {grown, under});
     ASSERT_TRUE(treeSpot.found && orbSpot.found);
+    ASSERT_EQ(sheetAt(grown, treeSpot.offset), sheetAt(bearing, treeSpot.offset));
     const auto renderedAt = [](const sf::Image& image, sf::Vector2i offset) {
         return pixelAt(image, treeCorner.x + offset.x, treeCorner.y + offset.y);
     };
 
     const sf::Image picking = renderScene(level);
-    EXPECT_EQ(renderedAt(picking, orbSpot.offset), sheetAt(under, orbSpot.offset)) << "no orb before it grows";
+    EXPECT_NE(renderedAt(picking, orbSpot.offset), sheetAt(orb, orbSpot.offset)) << "no orb before it grows";
+    EXPECT_NE(renderedAt(picking, treeSpot.offset), sheetAt(grown, treeSpot.offset)) << "no tree before it grows";
     for (const int i : solution)
         click(level, i);
     run(level, 1.1f);
     ASSERT_TRUE(level.isGrowing());
     ASSERT_EQ(level.getGrowthAnimation().currentFrame, 5);
     const sf::Image growing = renderScene(level);
-    EXPECT_EQ(renderedAt(growing, treeSpot.offset), sheetAt(grown, treeSpot.offset));
+    EXPECT_EQ(renderedAt(growing, treeSpot.offset), sheetAt(bearing, treeSpot.offset));
 
     run(level, 0.2f);
     ASSERT_TRUE(level.isComplete());
     const sf::Image complete = renderScene(level);
     saveRender(complete, "tree-orb");
     EXPECT_EQ(renderedAt(complete, orbSpot.offset), sheetAt(orb, orbSpot.offset));
-    EXPECT_NE(renderedAt(complete, treeSpot.offset), sheetAt(grown, treeSpot.offset)) << "the grown tree is gone";
+    EXPECT_EQ(renderedAt(complete, treeSpot.offset), sheetAt(grown, treeSpot.offset)) << "the tree holds its orb";
 
     level.takeOrb();
     const sf::Image taken = renderScene(level);
-    EXPECT_EQ(renderedAt(taken, orbSpot.offset), sheetAt(under, orbSpot.offset));
-    EXPECT_EQ(renderedAt(taken, treeSpot.offset), sheetAt(under, treeSpot.offset));
+    saveRender(taken, "tree-orb-lifted");
+    EXPECT_NE(renderedAt(taken, orbSpot.offset), sheetAt(orb, orbSpot.offset)) << "the orb has lifted";
+    EXPECT_EQ(renderedAt(taken, treeSpot.offset), sheetAt(grown, treeSpot.offset)) << "the grown tree stays";
     EXPECT_EQ(level.getOrbSprite().getPosition(), sf::Vector2f(311.f, 275.f)) << "the copy keeps its place";
 }
 

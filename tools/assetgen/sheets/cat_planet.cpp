@@ -10,6 +10,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,11 +32,16 @@ constexpr int kRabbitH = 40;
 
 constexpr double kMidX = 256; // the face is symmetric about this column
 
-// The burrow: a rabbit whose top-left corner enters the layout's hole box drops in, so the pit
-// is drawn where such a rabbit's body stands.
-// The pit spans the columns where a rabbit's middle drops in: top-left corners 180..255 of a
-// rabbit 34 wide put its middle at 197..273.
-constexpr double kHoleX = 235, kHoleY = 100, kHoleRx = 38, kHoleRy = 15;
+// The burrow's opening is exactly where a rabbit's feet stand when the rule drops it: the
+// layout's hole box (which the rabbit's top-left corner must enter) moved by where its feet are.
+constexpr double kPitLeft = cat::hole.left + cat::rabbitFeet.x, kPitTop = cat::hole.top + cat::rabbitFeet.y;
+constexpr double kPitW = cat::hole.width, kPitH = cat::hole.height, kPitCorner = 5;
+constexpr double kHoleX = kPitLeft + kPitW / 2, kHoleY = kPitTop + kPitH / 2;
+// The ground the rabbits stand on: every place the rule lets a rabbit's feet go, with room for its shadow.
+constexpr double kGroundMargin = 10;
+constexpr double kGroundLeft = cat::roam.left + cat::rabbitFeet.x - kGroundMargin;
+constexpr double kGroundTop = cat::roam.top + cat::rabbitFeet.y - kGroundMargin * 0.5;
+constexpr double kGroundW = cat::roam.width + 2 * kGroundMargin, kGroundH = cat::roam.height + 1.5 * kGroundMargin;
 
 // Eyes, nose and mouth.
 constexpr double kEyeY = 277, kEyeDx = 78;
@@ -76,8 +82,8 @@ constexpr Curve kHeadLeft[] = {
     {12, 290, 12, 226, 28, 172},    // side of the head
     {38, 132, 52, 84, 64, 50},      // outer edge of the ear
     {70, 34, 84, 28, 98, 36},       // rounded ear tip
-    {130, 54, 160, 70, 184, 74},    // inner edge of the ear
-    {206, 58, 232, 52, kMidX, 52},  // crown
+    {128, 46, 160, 52, 184, 50},    // inner edge of the ear
+    {206, 48, 232, 46, kMidX, 46},  // crown, above the rabbits' ground
 };
 
 void headPath(cairo_t* cr)
@@ -168,34 +174,84 @@ void drawStripes(cairo_t* cr)
     tabbyStripe(cr, 322, 66, 330, 104, 6, 3);
 }
 
+// The rabbits' ground: a patch of short, trodden fur with a border of clover tufts.
+void drawGround(cairo_t* cr)
+{
+    paint::roundedRectPath(cr, kGroundLeft, kGroundTop, kGroundW, kGroundH, 26);
+    paint::fill(cr, pal::furLight.alpha(0.3));
+    cairo_new_path(cr);
+    const double perimeter = 2 * (kGroundW + kGroundH);
+    for (double d = 0; d < perimeter; d += 17) {
+        double x = kGroundLeft, y = kGroundTop;
+        if (d < kGroundW)
+            x += d;
+        else if (d < kGroundW + kGroundH)
+            x += kGroundW, y += d - kGroundW;
+        else if (d < 2 * kGroundW + kGroundH)
+            x += kGroundW - (d - kGroundW - kGroundH), y += kGroundH;
+        else
+            y += kGroundH - (d - 2 * kGroundW - kGroundH);
+        // Keep the tufts off the rounded corners' outside.
+        const double cx = std::clamp(x, kGroundLeft + 14, kGroundLeft + kGroundW - 14);
+        const double cy = std::clamp(y, kGroundTop + 10, kGroundTop + kGroundH - 10);
+        for (int leafIndex = 0; leafIndex < 3; ++leafIndex) {
+            const double a = -kPi / 2 + (leafIndex - 1) * 0.9;
+            paint::ellipsePath(cr, cx + std::cos(a) * 2.6, cy + std::sin(a) * 2.6, 2.4, 2.4);
+        }
+        paint::fill(cr, pal::moss.alpha(0.75));
+        cairo_new_path(cr);
+    }
+}
+
+// Paw prints leading into the burrow from three sides: the rabbits' way home.
+void drawTrails(cairo_t* cr)
+{
+    struct Trail {
+        double fromX, fromY;
+    };
+    for (const Trail& t : {Trail{120, 96}, Trail{360, 110}, Trail{236, 190}}) {
+        const double toX = kHoleX + (t.fromX - kHoleX) * 0.22, toY = kHoleY + (t.fromY - kHoleY) * 0.45;
+        const double angle = std::atan2(toY - t.fromY, toX - t.fromX);
+        for (int step = 0; step < 5; ++step) {
+            const double f = step / 4.0;
+            const double side = step % 2 ? 3.0 : -3.0;
+            const double x = t.fromX + (toX - t.fromX) * f - std::sin(angle) * side;
+            const double y = t.fromY + (toY - t.fromY) * f + std::cos(angle) * side;
+            paint::ellipsePath(cr, x, y, 2.6, 2.0);
+            paint::ellipsePath(cr, x + std::cos(angle) * 3.6, y + std::sin(angle) * 3.6, 1.3, 1.1);
+            paint::fill(cr, pal::furDark.alpha(0.55));
+            cairo_new_path(cr);
+        }
+    }
+}
+
 void drawBurrow(cairo_t* cr)
 {
     // Dug-up earth around the opening.
     cairo_new_path(cr);
-    paint::ellipsePath(cr, kHoleX, kHoleY + 2, kHoleRx + 9, kHoleRy + 7);
+    paint::ellipsePath(cr, kHoleX, kHoleY + 1, kPitW / 2 + 11, kPitH / 2 + 9);
     paint::dropShadow(cr, 2, 3, 3, pal::shadow.alpha(0.35));
     paint::fillShaded(cr, kDirtRamp);
     paint::noiseFill(cr, {pal::woodDark.alpha(0.45), pal::rockLight.alpha(0.35), 0.18, 2, 2.2, 61});
     paint::edgeHighlight(cr, pal::highlight.alpha(0.45), 2.5);
     paint::outline(cr);
 
-    // The pit: deepest at its far side, the near lip catching the light.
-    paint::ellipsePath(cr, kHoleX, kHoleY, kHoleRx, kHoleRy);
+    // The pit: deepest at its far side.
+    paint::roundedRectPath(cr, kPitLeft, kPitTop, kPitW, kPitH, kPitCorner);
     paint::fillVertical(cr, pal::shadow, pal::woodDark.darker(0.55));
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    paint::ellipsePath(cr, kHoleX + 3, kHoleY + 5, kHoleRx - 6, kHoleRy - 5);
+    paint::roundedRectPath(cr, kPitLeft + 6, kPitTop + 4, kPitW - 12, kPitH - 6, kPitCorner);
     paint::fill(cr, pal::shadow.darker(0.4));
-    paint::glow(cr, 4, pal::shadow.alpha(0.8));
     cairo_new_path(cr);
     cairo_restore(cr);
-    paint::ellipsePath(cr, kHoleX, kHoleY, kHoleRx, kHoleRy);
-    paint::rimLight(cr, pal::rockLight.alpha(0.7), 2.5);
-    paint::outline(cr);
+    paint::roundedRectPath(cr, kPitLeft, kPitTop, kPitW, kPitH, kPitCorner);
+    paint::outline(cr, pal::outline, 1.6);
 
     // A few pebbles thrown out of the burrow.
-    const double pebbles[][3] = {{168, 112, 4}, {286, 108, 3.5}, {276, 120, 2.5}, {184, 76, 3}};
+    const double pebbles[][3] = {{kHoleX - 60, kHoleY + 6, 4}, {kHoleX + 55, kHoleY - 2, 3.5},
+                                 {kHoleX + 48, kHoleY + 12, 2.5}, {kHoleX - 50, kHoleY - 16, 3}};
     for (const auto& p : pebbles) {
         paint::ellipsePath(cr, p[0], p[1], p[2] * 1.2, p[2]);
         paint::fillShaded(cr, palette::rockRamp);
@@ -290,6 +346,8 @@ Canvas paintFace()
     }
     drawStripes(cr);
     drawMuzzle(cr);
+    drawGround(cr);
+    drawTrails(cr);
     drawBurrow(cr);
     cairo_restore(cr);
 

@@ -44,6 +44,8 @@ constexpr int kOrbSize = 60;
 
 // Vines: a bright sap-gold cord, so they read against the greens of the crown.
 const Ramp kVine{hex(0xfff0a0), hex(0xf2c94c), hex(0x9a6a1c)};
+// The one-way link's arrowhead: a pale cream found nowhere else on the planet.
+constexpr Colour kArrow = hex(0xfff6dc);
 
 const Ramp kCrownBack{pal::leaf.mix(pal::leafDark, 0.35), pal::leafDark, pal::leafDark.darker(0.45)};
 const Ramp kCrownMid{pal::leaf.lighter(0.1), pal::leaf.mix(pal::leafDark, 0.45), pal::leafDark.darker(0.2)};
@@ -271,6 +273,28 @@ bool lists(int fruit, int other) { return treelinks::linksTo(fruit, other); }
 
 void vinePoint(int a, int b, double t, double& x, double& y) { treelinks::vinePoint(a, b, t, kFruitW, x, y); }
 
+// A link that works one way only carries bold arrowheads, the last near the fruit it flips.
+void oneWayArrow(cairo_t* cr, int a, int b, bool towardsB, double along)
+{
+    const double tip = towardsB ? along : 1 - along;
+    const double back = towardsB ? tip - 0.06 : tip + 0.06;
+    double tx, ty, bx, by;
+    vinePoint(a, b, tip, tx, ty);
+    vinePoint(a, b, back, bx, by);
+    const double dx = std::cos(std::atan2(ty - by, tx - bx)), dy = std::sin(std::atan2(ty - by, tx - bx));
+    const double length = 20, halfWidth = 11, notch = 5;
+    const double baseX = tx - dx * length, baseY = ty - dy * length;
+    cairo_new_path(cr);
+    cairo_move_to(cr, tx, ty);
+    cairo_line_to(cr, baseX - dy * halfWidth, baseY + dx * halfWidth);
+    cairo_line_to(cr, baseX + dx * notch, baseY + dy * notch);
+    cairo_line_to(cr, baseX + dy * halfWidth, baseY - dx * halfWidth);
+    cairo_close_path(cr);
+    paint::setColour(cr, kArrow);
+    cairo_fill_preserve(cr);
+    paint::outline(cr, pal::outline, 2.2);
+}
+
 // A vine joins every two fruits that a click links; small leaves along it point from the
 // clicked fruit to the ones it flips, so a one-way link shows its leaves one way only.
 void linkVines(cairo_t* cr)
@@ -305,6 +329,10 @@ void linkVines(cairo_t* cr)
                     leaf(cr, (x0 + x1) / 2, (y0 + y1) / 2, angle - 0.6, 8, 3.2, kVine);
                     leaf(cr, (x0 + x1) / 2, (y0 + y1) / 2, angle + 0.6, 8, 3.2, kVine);
                 }
+            }
+            if (forward != backward) {
+                oneWayArrow(cr, a, b, forward, 0.5);
+                oneWayArrow(cr, a, b, forward, 0.8);
             }
         }
 }
@@ -351,19 +379,27 @@ Canvas planetBody()
     return canvas;
 }
 
-void paintFruit(cairo_t* cr, const Ramp& ramp);
+enum class Ripeness { Healthy, Sick };
+
+void paintFruit(cairo_t* cr, const Ramp& ramp, Ripeness ripeness);
 
 // --- fruit -------------------------------------------------------------------------------------------
 
 // The frame is the fruit's click area, so the drawing shrinks to fit it rather than the frame growing.
-Canvas fruit(const Ramp& ramp)
+Canvas fruit(const Ramp& ramp, Ripeness ripeness)
 {
     return drawFitted(kFruitW, kFruitH, [&](cairo_t* cr, double scale) {
-        scaledAbout(cr, kFruitW / 2.0, 30, scale, [&] { paintFruit(cr, ramp); });
+        scaledAbout(cr, kFruitW / 2.0, 30, scale, [&] { paintFruit(cr, ramp, ripeness); });
     });
 }
 
-void paintFruit(cairo_t* cr, const Ramp& ramp)
+const Ramp kFreshLeaf{pal::leafLight, pal::leaf, pal::leafDark};
+const Ramp kWitheredLeaf{hex(0xc9a36a), hex(0x8a6434), pal::woodDark};
+const Colour kBruise = pal::woodDark.darker(0.35);
+
+// Not by colour alone: a healthy fruit is smooth and shines with a star and a fresh upright
+// leaf; a sick one carries dark bruises and a withered, drooping leaf.
+void paintFruit(cairo_t* cr, const Ramp& ramp, Ripeness ripeness)
 {
     const double cx = kFruitW / 2.0;
     // Stem from the twig down into the fruit.
@@ -378,8 +414,18 @@ void paintFruit(cairo_t* cr, const Ramp& ramp)
     paint::rimLight(cr, pal::rimLight.alpha(0.5), 2.5);
     paint::outline(cr);
     paint::specular(cr, cx - 8, 23, 5, 3.2, 0.85);
-    // Leaf on the stem.
-    leaf(cr, cx + 1, 9, -0.35, 15, 4.8, {pal::leafLight, pal::leaf, pal::leafDark});
+    if (ripeness == Ripeness::Healthy) {
+        leaf(cr, cx + 1, 9, -0.35, 15, 4.8, kFreshLeaf);
+        paint::sparkle(cr, cx + 8, 31, 6.5, pal::starWhite);
+        return;
+    }
+    for (const auto& [x, y, r] : {std::tuple{cx + 7.0, 27.0, 4.2}, std::tuple{cx - 4.0, 37.0, 3.4},
+                                  std::tuple{cx + 10.0, 38.0, 2.6}, std::tuple{cx - 12.0, 30.0, 2.2}}) {
+        paint::ellipsePath(cr, x, y, r, r * 0.85);
+        paint::fill(cr, kBruise.alpha(0.9));
+        cairo_new_path(cr);
+    }
+    leaf(cr, cx + 1, 10, 0.9, 13, 4.0, kWitheredLeaf);
 }
 
 // --- the growing tree --------------------------------------------------------------------------------
@@ -603,7 +649,21 @@ void sproutShooting(cairo_t* cr)
     paint::sparkle(cr, kRootX + 12, top - 4, 3.0, pal::starWarm);
 }
 
-void youngTree(cairo_t* cr, const Stage& stage, bool last)
+enum class Bloom { Growing, Bearing, Emptied };
+
+// Where the seed-fruit sat: its calyx left open, three sepals round a small scar.
+void emptyCalyx(cairo_t* cr)
+{
+    const double y = kOrbY + kOrbR * 0.55;
+    leaf(cr, kOrbX, y, -1.05, 13, 4.4, kYoungLeaf);
+    leaf(cr, kOrbX, y, -2.1, 13, 4.4, kYoungLeaf);
+    leaf(cr, kOrbX, y, -1.57, 11, 4.0, kYoungLeaf);
+    paint::ellipsePath(cr, kOrbX, y, 4, 3);
+    paint::fillShaded(cr, kStem);
+    paint::outline(cr, pal::outline, 1.5);
+}
+
+void youngTree(cairo_t* cr, const Stage& stage, Bloom bloom)
 {
     const auto at = [&](double x, double y) {
         return std::pair{kRootX + (x - kRootX) * stage.height, kRootY + (y - kRootY) * stage.height};
@@ -647,7 +707,7 @@ void youngTree(cairo_t* cr, const Stage& stage, bool last)
     if (stage.fruit <= 0)
         return;
     const auto [fx, fy] = at(kOrbX, kOrbY);
-    if (!last) {
+    if (bloom == Bloom::Growing) {
         // The seed-fruit swelling on its stalk: a bud first, then a small orb.
         if (stage.fruit < 10) {
             paint::ellipsePath(cr, fx, fy, stage.fruit, stage.fruit * 1.1);
@@ -660,12 +720,17 @@ void youngTree(cairo_t* cr, const Stage& stage, bool last)
         leaf(cr, fx - stage.fruit * 0.2, fy + stage.fruit * 0.95, 1.9, 8, 3.2, kYoungLeaf);
         return;
     }
-    // Full bloom: the seed-fruit is the orb itself, held by its calyx, with the light it gives.
-    paint::ellipsePath(cr, kOrbX, kOrbY, kOrbR + 5, kOrbR + 5);
-    paint::setRadialSource(cr, kOrbX, kOrbY, kOrbR, kOrbX, kOrbY, kOrbR + 5,
-                           {{0, pal::starWarm.alpha(0.6)}, {1, pal::starWarm.alpha(0)}});
-    cairo_fill(cr);
-    paintOrb(cr, kOrbX, kOrbY, kOrbR);
+    // Full bloom: the seed-fruit is the orb itself, held by its calyx, with the light it gives;
+    // once the orb has lifted, the calyx stays open where it sat.
+    if (bloom == Bloom::Bearing) {
+        paint::ellipsePath(cr, kOrbX, kOrbY, kOrbR + 5, kOrbR + 5);
+        paint::setRadialSource(cr, kOrbX, kOrbY, kOrbR, kOrbX, kOrbY, kOrbR + 5,
+                               {{0, pal::starWarm.alpha(0.6)}, {1, pal::starWarm.alpha(0)}});
+        cairo_fill(cr);
+        paintOrb(cr, kOrbX, kOrbY, kOrbR);
+    } else {
+        emptyCalyx(cr);
+    }
     leaf(cr, kOrbX + 12, kOrbY + 19, 0.45, 12, 4, kYoungLeaf);
     leaf(cr, kOrbX + 16, kOrbY + 15, -0.15, 11, 3.8, kYoungLeaf);
     for (const auto& [x, y, turn] : {std::tuple{12.0, 98.0, 0.4}, std::tuple{26.0, 112.0, -0.6},
@@ -680,7 +745,8 @@ void youngTree(cairo_t* cr, const Stage& stage, bool last)
 }
 
 // The tree at growth step 1..6: a shoot bursting from the soil, a rising stem, then a young tree
-// that fills out, buds, blossoms and bears the glowing seed-fruit that becomes the orb.
+// that fills out, buds, blossoms and bears the glowing seed-fruit that becomes the orb; step 7
+// is the grown tree left behind once the orb has lifted.
 Canvas growth(int step)
 {
     // Drawn to fit at full size; should a step ever overreach, it shrinks about the orb's
@@ -691,10 +757,47 @@ Canvas growth(int step)
                 sproutBursting(cr);
             else if (step == 2)
                 sproutShooting(cr);
+            else if (step <= 6)
+                youngTree(cr, kStages[step - 3], step == 6 ? Bloom::Bearing : Bloom::Growing);
             else
-                youngTree(cr, kStages[step - 3], step == 6);
+                youngTree(cr, kStages[3], Bloom::Emptied);
         });
     });
+}
+
+// --- the goal -----------------------------------------------------------------------------------------
+
+constexpr int kGoalW = 48, kGoalH = 56;
+constexpr double kGoalCx = kGoalW / 2.0, kGoalCy = 22, kGoalRing = 14.5, kPetalR = 5.2;
+
+// The bud the tree wants to open: a stem from the soil and a ring of one petal per fruit, the
+// first `green` of them filled with the healthy green of a green fruit, the rest hollow and dry.
+Canvas goalBud(int green)
+{
+    Canvas canvas(kGoalW, kGoalH);
+    cairo_t* cr = canvas.cr();
+    paint::curvePath(cr, {kGoalCx, kGoalH - 5.0, kGoalCx - 2, kGoalH - 16.0, kGoalCx + 1, kGoalCy + 10});
+    paint::outlinePreserve(cr, pal::outline, 3.2 + paint::kOutline);
+    paint::outline(cr, pal::moss, 3.2);
+    leaf(cr, kGoalCx - 1, kGoalH - 12.0, -2.6, 10, 3.6, kYoungLeaf);
+    for (int i = 0; i < treelinks::fruitCount; ++i) {
+        const double a = -kPi / 2 + 2 * kPi * i / treelinks::fruitCount;
+        const double x = kGoalCx + std::cos(a) * kGoalRing, y = kGoalCy + std::sin(a) * kGoalRing;
+        paint::ellipsePath(cr, x, y, kPetalR, kPetalR);
+        if (i < green) {
+            paint::fillShaded(cr, kGreenFruit);
+            paint::outline(cr, pal::outline, 1.6);
+        } else {
+            paint::fill(cr, pal::sand.mix(pal::rock, 0.5).alpha(0.55));
+            paint::outline(cr, pal::woodDark.alpha(0.8), 1.2);
+        }
+    }
+    paint::ellipsePath(cr, kGoalCx, kGoalCy, 7, 7);
+    paint::fillShaded(cr, green == treelinks::fruitCount ? kGreenFruit : kStem);
+    paint::outline(cr, pal::outline, 1.6);
+    if (green == treelinks::fruitCount)
+        paint::sparkle(cr, kGoalCx + 3, kGoalCy - 3, 6, pal::starWhite);
+    return canvas;
 }
 
 // --- orb ---------------------------------------------------------------------------------------------------
@@ -712,11 +815,14 @@ ASSETGEN_JOB(tree_planet)
 {
     SheetBuilder sheet(tree::sheet);
     sheet.add(tree::planet.frame, planetBody());
-    sheet.add(tree::greenFruitFrame, fruit(kGreenFruit));
-    sheet.add(tree::redFruitFrame, fruit(kRedFruit));
+    sheet.add(tree::greenFruitFrame, fruit(kGreenFruit, Ripeness::Healthy));
+    sheet.add(tree::redFruitFrame, fruit(kRedFruit, Ripeness::Sick));
     for (int step = 1; step <= tree::growthFrameCount; ++step)
         sheet.add(tree::growthFrames[step - 1], growth(step));
+    sheet.add(tree::grown.frame, growth(tree::growthFrameCount + 1));
     sheet.add(tree::orb.frame, orb());
+    for (int green = 0; green <= treelinks::fruitCount; ++green)
+        sheet.add(tree::goalFrames[green], goalBud(green));
     sheet.write(out);
 }
 

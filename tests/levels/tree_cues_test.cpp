@@ -1,0 +1,230 @@
+// What the tree planet's picture tells a player beyond the fruits' colours: the goal, the
+// one-way link, and red against green for eyes that do not tell those colours apart.
+#include "levels/layout/tree.h"
+#include "levels/scene_render.h"
+#include "levels/tree_links.h"
+#include "levels/tree_planet.h"
+#include "resources/assets.h"
+#include "support/real_asset_pack.h"
+#include "support/sfml_printers.h"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float frameStep = 1.f / 60.f;
+constexpr const char* sheetName = "tree_planet.json";
+const std::vector<int> solution = {0, 3, 6, 7, 8, 9, 11};
+
+sf::IntRect frame(const char* name)
+{
+    return getFrame(sheetName, name);
+}
+
+// Share of a frame's solid pixels that the render shows unchanged with the frame's corner at `at`.
+double shownShare(const sf::Image& render, const sf::Image& sheet, const sf::IntRect& rect, layout::Point at)
+{
+    int solid = 0, same = 0;
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x) {
+            const sf::Color c = pixelAt(sheet, rect.left + x, rect.top + y);
+            if (c.a != 255)
+                continue;
+            ++solid;
+            same += colourDistance(c, pixelAt(render, at.x + x, at.y + y)) <= 2;
+        }
+    return solid == 0 ? 0.0 : static_cast<double>(same) / solid;
+}
+
+class TreeCues : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        useRealAssetPack();
+        sheet = getTexture("tree_planet.png")->copyToImage();
+        level.load();
+    }
+
+    void click(int i)
+    {
+        const Fruit& fruit = level.getFruits()[static_cast<std::size_t>(i)];
+        level.onClick(fruit.hitRect.left + fruit.hitRect.width / 2, fruit.hitRect.top + fruit.hitRect.height / 2);
+    }
+
+    [[nodiscard]] int greenFruits() const
+    {
+        int green = 0;
+        for (const Fruit& fruit : level.getFruits())
+            green += fruit.green;
+        return green;
+    }
+
+    // Which goal picture the render shows (-1 for none).
+    [[nodiscard]] int goalShown(const sf::Image& render) const
+    {
+        int shown = -1;
+        for (int n = 0; n <= treelinks::fruitCount; ++n)
+            if (shownShare(render, sheet, frame(layout::tree::goalFrames[n]), layout::tree::goalAt) > 0.99) {
+                EXPECT_EQ(shown, -1) << "two goal pictures at once";
+                shown = n;
+            }
+        return shown;
+    }
+
+    sf::Image sheet;
+    Level5 level;
+};
+
+// The bud on the soil fills one petal per green fruit, whatever the click did, until the tree grows.
+TEST_F(TreeCues, TheGoalBudShowsOneGreenPetalPerGreenFruitUntilTheTreeGrows)
+{
+    EXPECT_EQ(goalShown(renderScene(level)), greenFruits());
+    EXPECT_EQ(greenFruits(), 8);
+    for (const int i : {4, 4, 8, 1}) {
+        click(i);
+        EXPECT_EQ(goalShown(renderScene(level)), greenFruits()) << "after clicking fruit " << i;
+    }
+    for (const int i : {1, 8})
+        click(i);
+    for (std::size_t k = 0; k + 1 < solution.size(); ++k) {
+        click(solution[k]);
+        EXPECT_EQ(goalShown(renderScene(level)), greenFruits());
+    }
+    click(solution.back());
+    ASSERT_TRUE(level.isGrowing());
+    EXPECT_EQ(level.shownGoal(), -1);
+    EXPECT_EQ(goalShown(renderScene(level)), -1) << "the growing tree takes the bud's place";
+}
+
+// Every goal picture differs from its neighbours, so the count can be read off the bud.
+TEST_F(TreeCues, EveryGoalPictureDiffersFromTheNextInOnePetal)
+{
+    for (int n = 0; n < treelinks::fruitCount; ++n) {
+        const sf::IntRect a = frame(layout::tree::goalFrames[n]);
+        const sf::IntRect b = frame(layout::tree::goalFrames[n + 1]);
+        ASSERT_EQ(a.width, b.width);
+        int differing = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                differing += colourDistance(pixelAt(sheet, a.left + x, a.top + y), pixelAt(sheet, b.left + x, b.top + y)) > 40;
+        EXPECT_GT(differing, 30) << n << " and " << n + 1 << " green";
+    }
+}
+
+// The arrowhead's cream shows near the flipped fruit of the one link that works one way, and on
+// no vine that works both ways.
+TEST_F(TreeCues, OnlyTheOneWayLinkCarriesAnArrowheadPointingAtTheFruitItFlips)
+{
+    const sf::Image render = renderScene(level);
+    saveRender(render, "tree-cues");
+    const sf::Color arrow(0xff, 0xf6, 0xdc);
+    const sf::IntRect fruitFrame = frame(layout::tree::greenFruitFrame);
+    // Cream pixels within `reach` px of the vine from a to b at t.
+    const auto creamNear = [&](int a, int b, double t, int reach = 10) {
+        double x, y;
+        treelinks::vinePoint(a, b, t, fruitFrame.width, x, y);
+        int cream = 0;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                cream += colourDistance(pixelAt(render, static_cast<int>(x) + dx, static_cast<int>(y) + dy), arrow) <= 6;
+        return cream;
+    };
+    int oneWay = 0;
+    for (int a = 0; a < treelinks::fruitCount; ++a)
+        for (int b = a + 1; b < treelinks::fruitCount; ++b) {
+            const bool forward = treelinks::linksTo(a, b), backward = treelinks::linksTo(b, a);
+            if (!forward && !backward)
+                continue;
+            const std::string pair = std::to_string(a) + "-" + std::to_string(b);
+            if (forward == backward) {
+                // Along its middle: near its ends the vines of one fruit meet, and their arrows.
+                for (const double t : {0.4, 0.5, 0.6})
+                    EXPECT_EQ(creamNear(a, b, t, 6), 0) << pair << " works both ways at " << t;
+                continue;
+            }
+            ++oneWay;
+            EXPECT_GT(creamNear(a, b, forward ? 0.8 : 0.2), 20) << pair << ": no arrowhead at the flipped fruit";
+            EXPECT_EQ(creamNear(a, b, forward ? 0.2 : 0.8), 0) << pair << ": an arrowhead at the clicked fruit";
+        }
+    EXPECT_EQ(oneWay, 1);
+}
+
+// Colour-blind views (Machado, Oliveira and Fernandes 2009, full severity, in linear light).
+using Matrix = std::array<std::array<double, 3>, 3>;
+constexpr Matrix deuteranopia{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413},
+                               {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix protanopia{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216},
+                             {-0.003882, -0.048116, 1.051998}}};
+
+double toLinear(std::uint8_t v)
+{
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+std::uint8_t toSrgb(double c)
+{
+    c = std::clamp(c, 0.0, 1.0);
+    const double v = c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+    return static_cast<std::uint8_t>(std::lround(v * 255));
+}
+
+sf::Color simulate(sf::Color c, const Matrix& m)
+{
+    const double rgb[3] = {toLinear(c.r), toLinear(c.g), toLinear(c.b)};
+    std::uint8_t out[3];
+    for (int i = 0; i < 3; ++i)
+        out[i] = toSrgb(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2]);
+    return {out[0], out[1], out[2], c.a};
+}
+
+// Lightness 0..1 of a simulated colour, which is all that tells two hues apart once they merge.
+double lightness(sf::Color c)
+{
+    return 0.2126 * toLinear(c.r) + 0.7152 * toLinear(c.g) + 0.0722 * toLinear(c.b);
+}
+
+// Through either view the two fruits still differ by marks: a good share of the solid pixels
+// they share differ clearly in lightness, not just the whole fruit by one shade. The planet is
+// also written through both views, beside the original, for looking at.
+TEST_F(TreeCues, RedAndGreenFruitsStayApartThroughDeuteranopiaAndProtanopia)
+{
+    const sf::IntRect green = frame(layout::tree::greenFruitFrame);
+    const sf::IntRect red = frame(layout::tree::redFruitFrame);
+    ASSERT_EQ(green.width, red.width);
+    const sf::Image render = renderScene(level);
+    for (const auto& [name, matrix] : {std::pair{"deuteranopia", deuteranopia}, std::pair{"protanopia", protanopia}}) {
+        int both = 0, marked = 0;
+        for (int y = 0; y < green.height; ++y)
+            for (int x = 0; x < green.width; ++x) {
+                const sf::Color g = pixelAt(sheet, green.left + x, green.top + y);
+                const sf::Color r = pixelAt(sheet, red.left + x, red.top + y);
+                if (g.a != 255 || r.a != 255)
+                    continue;
+                ++both;
+                marked += std::fabs(lightness(simulate(g, matrix)) - lightness(simulate(r, matrix))) > 0.25;
+            }
+        ASSERT_GT(both, 800) << name;
+        EXPECT_GT(static_cast<double>(marked) / both, 0.12) << name << ": " << marked << " of " << both;
+
+        sf::Image seen;
+        seen.create(render.getSize().x * 2, render.getSize().y);
+        for (unsigned y = 0; y < render.getSize().y; ++y)
+            for (unsigned x = 0; x < render.getSize().x; ++x) {
+                seen.setPixel(x, y, render.getPixel(x, y));
+                seen.setPixel(x + render.getSize().x, y, simulate(render.getPixel(x, y), matrix));
+            }
+        saveRender(seen, std::string("tree-through-") + name);
+    }
+}
+
+} // namespace
