@@ -2,6 +2,8 @@
 
 // Where the pack is, and how its files are opened.
 
+#include "platform/readable_file.h"
+
 #include <SFML/System/InputStream.hpp>
 
 #include <atomic>
@@ -22,7 +24,7 @@ public:
     // False when the path is missing or not a regular file; failure() then says which.
     [[nodiscard]] bool open(const std::string& path);
     void close();
-    [[nodiscard]] bool isOpen() const { return descriptor_ >= 0; }
+    [[nodiscard]] bool isOpen() const { return file_.isOpen(); }
     [[nodiscard]] const std::string& failure() const { return failure_; }
 
     // Once `flag` is set, reads end as if the file ended, so a decoder gives up at once.
@@ -36,8 +38,7 @@ public:
     sf::Int64 getSize() override;
 
 private:
-    int descriptor_ = -1;
-    sf::Int64 size_ = 0;
+    ReadableFile file_;
     sf::Int64 position_ = 0;
     std::string failure_;
     const std::atomic<bool>* stop_ = nullptr;
