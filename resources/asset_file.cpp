@@ -19,6 +19,8 @@ bool AssetFile::open(const std::string& path)
     close();
     if (!file_.open(path, failure_))
         return false;
+    if (!buffer_)
+        buffer_ = std::make_unique<char[]>(readAhead);
     position_ = 0;
     failure_.clear();
     return true;
@@ -28,6 +30,18 @@ void AssetFile::close()
 {
     file_.close();
     position_ = 0;
+    bufferStart_ = 0;
+    bufferLength_ = 0;
+}
+
+std::size_t AssetFile::fromBuffer(char* bytes, sf::Int64 wanted)
+{
+    if (position_ < bufferStart_ || position_ >= bufferStart_ + bufferLength_)
+        return 0;
+    const auto count = static_cast<std::size_t>(std::min(wanted, bufferStart_ + bufferLength_ - position_));
+    std::copy_n(buffer_.get() + (position_ - bufferStart_), count, bytes);
+    position_ += static_cast<sf::Int64>(count);
+    return count;
 }
 
 sf::Int64 AssetFile::read(void* data, sf::Int64 size)
@@ -42,6 +56,19 @@ sf::Int64 AssetFile::read(void* data, sf::Int64 size)
         if (stop_ && stop_->load(std::memory_order_relaxed)) {
             failure_ = "stopped";
             break;
+        }
+        if (const std::size_t buffered = fromBuffer(bytes + done, size - done)) {
+            done += static_cast<sf::Int64>(buffered);
+            continue;
+        }
+        if (size - done < static_cast<sf::Int64>(readAhead)) {
+            bufferLength_ = 0;
+            const sf::Int64 got = file_.readAt(position_, buffer_.get(), readAhead, failure_);
+            if (got <= 0)
+                break;
+            bufferStart_ = position_;
+            bufferLength_ = got;
+            continue;
         }
         const auto wanted = static_cast<std::size_t>(std::min(slice, size - done));
         const sf::Int64 got = file_.readAt(position_, bytes + done, wanted, failure_);

@@ -7,6 +7,7 @@
 #include <SFML/System/InputStream.hpp>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 // The pack folder joined to a bare file name: the one place a file name meets the folder.
@@ -38,7 +39,15 @@ public:
     sf::Int64 getSize() override;
 
 private:
+    // Small reads (a WAV decoder asks for one sample at a time) are served from a read-ahead
+    // buffer: one system call per block instead of one per sample.
+    static constexpr std::size_t readAhead = 64 << 10;
+    [[nodiscard]] std::size_t fromBuffer(char* bytes, sf::Int64 wanted);
+
     ReadableFile file_;
+    std::unique_ptr<char[]> buffer_;
+    sf::Int64 bufferStart_ = 0;
+    sf::Int64 bufferLength_ = 0;
     sf::Int64 position_ = 0;
     std::string failure_;
     const std::atomic<bool>* stop_ = nullptr;
