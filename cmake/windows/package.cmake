@@ -1,10 +1,7 @@
 # What a Windows player downloads: Lumivor-<version>-win64.zip and the NSIS installer
 # Lumivor-<version>-win64-setup.exe, both made from one staged folder by `windows_package`.
 
-set(LUMIVOR_PACKAGE_NAME Lumivor-${PROJECT_VERSION}-win64)
-set(LUMIVOR_STAGE ${CMAKE_BINARY_DIR}/${LUMIVOR_PACKAGE_NAME})
-set(LUMIVOR_ZIP ${CMAKE_BINARY_DIR}/${LUMIVOR_PACKAGE_NAME}.zip)
-set(LUMIVOR_INSTALLER ${CMAKE_BINARY_DIR}/${LUMIVOR_PACKAGE_NAME}-setup.exe)
+# Their names are set in programs.cmake, where the tests read them too.
 find_program(LUMIVOR_ZIP_PROGRAM zip REQUIRED)
 find_program(LUMIVOR_MAKENSIS makensis REQUIRED)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/installer.nsi.in ${LUMIVOR_WINDOWS_GEN}/installer.nsi @ONLY)
@@ -12,7 +9,8 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/installer.nsi.in ${LUMIVOR_
 add_custom_command(
   OUTPUT ${LUMIVOR_ZIP} ${LUMIVOR_INSTALLER}
   COMMAND ${CMAKE_COMMAND} -DSTAGE=${LUMIVOR_STAGE} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DBUILD_DIR=${CMAKE_BINARY_DIR}
-          -DHOST_BUILD_DIR=${LUMIVOR_HOST_BUILD_DIR} "-DPROGRAMS=$<TARGET_FILE:lumivor>;$<TARGET_FILE:lumivor-quiet>"
+          -DHOST_BUILD_DIR=${LUMIVOR_HOST_BUILD_DIR} -DFULL_PROGRAM=$<TARGET_FILE:lumivor> -DQUIET_PROGRAM=$<TARGET_FILE:lumivor-quiet>
+          -DSTRIP=${CMAKE_STRIP}
           -DOPENAL_DLL=${LUMIVOR_OPENAL_DLL} -DSFML_LICENSE=${LUMIVOR_SFML_ROOT}/license.md -DVERSION=${PROJECT_VERSION}
           -P ${CMAKE_SOURCE_DIR}/cmake/windows/stage.cmake
   COMMAND ${CMAKE_COMMAND} -E rm -f ${LUMIVOR_ZIP}

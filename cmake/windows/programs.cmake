@@ -54,3 +54,9 @@ function(lumivor_windows_program program)
   add_dependencies(${program} windows_icon)
   target_link_options(${program} PRIVATE -mwindows)
 endfunction()
+
+# What package.cmake makes, named here for the tests that unpack and install it.
+set(LUMIVOR_PACKAGE_NAME Lumivor-${PROJECT_VERSION}-win64)
+set(LUMIVOR_STAGE ${CMAKE_BINARY_DIR}/${LUMIVOR_PACKAGE_NAME})
+set(LUMIVOR_ZIP ${CMAKE_BINARY_DIR}/${LUMIVOR_PACKAGE_NAME}.zip)
+set(LUMIVOR_INSTALLER ${CMAKE_BINARY_DIR}/${LUMIVOR_PACKAGE_NAME}-setup.exe)

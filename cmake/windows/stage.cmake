@@ -1,10 +1,19 @@
 # cmake -P script: lays out what a Windows player gets in STAGE (the programs, openal32.dll,
 # the pack, README.txt, LICENSE.txt and the licences), and the installer's file lists.
-# Variables: STAGE, SOURCE_DIR, BUILD_DIR, HOST_BUILD_DIR, PROGRAMS, OPENAL_DLL, SFML_LICENSE, VERSION.
+# Variables: STAGE, SOURCE_DIR, BUILD_DIR, HOST_BUILD_DIR, FULL_PROGRAM, QUIET_PROGRAM, STRIP, OPENAL_DLL,
+# SFML_LICENSE, VERSION.
 
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE}/licences)
-file(COPY ${PROGRAMS} ${OPENAL_DLL} DESTINATION ${STAGE})
+file(COPY ${FULL_PROGRAM} ${QUIET_PROGRAM} ${OPENAL_DLL} DESTINATION ${STAGE})
+# The shipped programs without their debugging information (a tenth of the size).
+foreach(program ${FULL_PROGRAM} ${QUIET_PROGRAM})
+  get_filename_component(program_name ${program} NAME)
+  execute_process(COMMAND ${STRIP} ${STAGE}/${program_name} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "cannot strip ${program_name}")
+  endif()
+endforeach()
 file(COPY ${BUILD_DIR}/assets DESTINATION ${STAGE})
 
 # Windows line ends in the texts, so every editor shows them as written.
