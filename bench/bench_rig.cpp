@@ -170,7 +170,9 @@ double FrameSamples::percentile(double p) const
 void playTo(ScopedManualTime& time, int level, GameState target, const BuildFlavour& flavour)
 {
     loadPack();
-    startGame(flavour);
+    // The game measured next, through theGame, until the next one replaces it.
+    static std::unique_ptr<Game> played;
+    played = startGame(flavour);
     sf::Event skip{};
     skip.type = sf::Event::KeyPressed;
     skip.key.code = sf::Keyboard::S;

@@ -365,11 +365,11 @@ TEST_F(FullGame, APlayerSolvesEveryPlanetByClickingWhatIsDrawnAndReachesTheCredi
     for (int frame = 0; frame < 6 * 60 + 30; ++frame)
         frame_();
     shot("credits");
-    const float top = shell->credits().getPosition().y;
+    const float top = shell->creditsScreen().picture().getPosition().y;
     EXPECT_GE(top, 55.f);
     EXPECT_LE(top, 55.f + 1045.f / 360.f);
     frame_();
-    EXPECT_EQ(shell->credits().getPosition().y, top);
+    EXPECT_EQ(shell->creditsScreen().picture().getPosition().y, top);
 
     const auto& end = dynamic_cast<const EndSequence&>(theGame->level(6));
     EXPECT_TRUE(end.isEyeReturned());
@@ -396,7 +396,7 @@ TEST_F(FullGame, APlayerWhoSkipsEveryPlanetWithSAlsoReachesTheCredits)
     EXPECT_EQ(theGame->collectedOrbs().size(), 6u);
     for (int frame = 0; frame < 6 * 60 + 30; ++frame)
         frame_();
-    EXPECT_NEAR(shell->credits().getPosition().y, 55.f, 1045.f / 360.f);
+    EXPECT_NEAR(shell->creditsScreen().picture().getPosition().y, 55.f, 1045.f / 360.f);
     EXPECT_TRUE(dynamic_cast<const EndSequence&>(theGame->level(6)).isEyeReturned());
 }
 

@@ -1,15 +1,12 @@
-#include "app/front_end.h"
+#include "app/comforts.h"
 
-#include "app/audio_pause.h"
-#include "game/game.h"
+#include "app/shell_window.h"
 
 #include <SFML/Audio/Listener.hpp>
 
 #include <algorithm>
 
 namespace {
-
-constexpr unsigned pausedFramesPerSecond = 15;
 
 bool isKey(const sf::Event& event, sf::Keyboard::Key key)
 {
@@ -18,8 +15,12 @@ bool isKey(const sf::Event& event, sf::Keyboard::Key key)
 
 } // namespace
 
-// The keys that work on every screen, paused or not; true when the event was one.
-bool FrontEnd::handleComfortKey(const sf::Event& event)
+Comforts::Comforts(ShellWindow& window, const Settings& settings) : shellWindow(window), playerSettings(settings)
+{
+    applyVolume();
+}
+
+bool Comforts::handleKey(const sf::Event& event)
 {
     if (isKey(event, sf::Keyboard::F11) || (isKey(event, sf::Keyboard::Enter) && event.key.alt)) {
         toggleFullscreen();
@@ -40,15 +41,15 @@ bool FrontEnd::handleComfortKey(const sf::Event& event)
     return false;
 }
 
-void FrontEnd::toggleFullscreen()
+void Comforts::toggleFullscreen()
 {
     Settings changed = playerSettings;
     changed.fullscreen = !changed.fullscreen;
     changeSettings(changed);
-    openWindow();
+    shellWindow.open(playerSettings.fullscreen);
 }
 
-void FrontEnd::changeVolume(int volume, bool muted)
+void Comforts::changeVolume(int volume, bool muted)
 {
     Settings changed = playerSettings;
     changed.volume = volume;
@@ -58,56 +59,16 @@ void FrontEnd::changeVolume(int volume, bool muted)
     comfortSigns.showVolume(playerSettings.volume, playerSettings.muted);
 }
 
-void FrontEnd::applyVolume() const
+void Comforts::applyVolume() const
 {
     sf::Listener::setGlobalVolume(playerSettings.muted ? 0.f : static_cast<float>(playerSettings.volume));
 }
 
-void FrontEnd::changeSettings(const Settings& changed)
+void Comforts::changeSettings(const Settings& changed)
 {
     if (changed == playerSettings)
         return;
     playerSettings = changed;
     if (settingsChanged)
         settingsChanged(playerSettings);
-}
-
-void FrontEnd::pause()
-{
-    if (awayPaused)
-        return;
-    awayPaused = true;
-    pauseGameTime();
-    if (introMusic && introMusic->getStatus() == sf::SoundSource::Playing)
-        introMusic->pause();
-    if (theGame)
-        theGame->pauseMusic();
-    // Nothing moves: no need to redraw often.
-    renderWindow.setFramerateLimit(pausedFramesPerSecond);
-}
-
-// The audio device follows the focus once a frame, so a focus flap within one batch of
-// events (a window manager mapping the window) never stops and restarts the device.
-void FrontEnd::holdSoundWhileAway()
-{
-    if (awayPaused == soundHeld)
-        return;
-    soundHeld = awayPaused;
-    if (soundHeld)
-        pauseAllSound();
-    else
-        resumeAllSound();
-}
-
-void FrontEnd::resume()
-{
-    if (!awayPaused)
-        return;
-    awayPaused = false;
-    if (theGame)
-        theGame->resumeMusic();
-    if (introMusic && introMusic->getStatus() == sf::SoundSource::Paused)
-        introMusic->play();
-    resumeGameTime();
-    renderWindow.setFramerateLimit(request.framerateLimit);
 }
