@@ -1,19 +1,11 @@
 #include "app/comforts.h"
 
+#include "app/key_bindings.h"
 #include "app/shell_window.h"
 
 #include <SFML/Audio/Listener.hpp>
 
 #include <algorithm>
-
-namespace {
-
-bool isKey(const sf::Event& event, sf::Keyboard::Key key)
-{
-    return event.type == sf::Event::KeyPressed && event.key.code == key;
-}
-
-} // namespace
 
 Comforts::Comforts(ShellWindow& window, const Settings& settings) : shellWindow(window), playerSettings(settings)
 {
@@ -22,23 +14,21 @@ Comforts::Comforts(ShellWindow& window, const Settings& settings) : shellWindow(
 
 bool Comforts::handleKey(const sf::Event& event)
 {
-    if (isKey(event, sf::Keyboard::F11) || (isKey(event, sf::Keyboard::Enter) && event.key.alt)) {
-        toggleFullscreen();
+    const Binding* binding = bindingForKeyPress(event);
+    if (binding == nullptr)
+        return false;
+    switch (binding->action) {
+    case Action::Fullscreen: toggleFullscreen(); return true;
+    case Action::Mute: changeVolume(playerSettings.volume, !playerSettings.muted); return true;
+    // A volume step is heard: it unmutes.
+    case Action::VolumeDown:
+        changeVolume(std::max(playerSettings.volume - Settings::volumeStep, 0), false);
         return true;
-    }
-    if (isKey(event, sf::Keyboard::M)) {
-        changeVolume(playerSettings.volume, !playerSettings.muted);
+    case Action::VolumeUp:
+        changeVolume(std::min(playerSettings.volume + Settings::volumeStep, Settings::maxVolume), false);
         return true;
+    default: return false;
     }
-    const int step = isKey(event, sf::Keyboard::Hyphen) || isKey(event, sf::Keyboard::Subtract) ? -Settings::volumeStep
-                     : isKey(event, sf::Keyboard::Equal) || isKey(event, sf::Keyboard::Add)     ? Settings::volumeStep
-                                                                                                : 0;
-    if (step != 0) {
-        // A volume step is heard: it unmutes.
-        changeVolume(std::clamp(playerSettings.volume + step, 0, Settings::maxVolume), false);
-        return true;
-    }
-    return false;
 }
 
 void Comforts::toggleFullscreen()

@@ -10,7 +10,7 @@
 class ShellWindow;
 
 // The player's comforts, on every screen, paused or not: fullscreen, mute and the master
-// volume, kept in the settings, with the volume sign to show a change.
+// volume (keys from the bindings table), kept in the settings, with the volume sign to show a change.
 class Comforts final {
 public:
     // Sets the master volume the settings ask for.

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/key_help.h"
+#include "app/key_bindings.h"
 #include "common/build_info.h"
 
 #include <SFML/Config.hpp>
@@ -42,11 +42,12 @@ std::string usageText(const std::string& program)
                        "  -v, --version  show the version and exit\n"
                        "\n"
                        "Keys:\n";
+    const std::vector<HelpRow> rows = helpRows();
     std::size_t widest = 0;
-    for (const KeyHelp& row : keyHelp)
-        widest = std::max(widest, std::strlen(row.key));
-    for (const KeyHelp& row : keyHelp)
-        text += "  " + std::string(row.key) + std::string(widest + 2 - std::strlen(row.key), ' ') + row.action + "\n";
+    for (const HelpRow& row : rows)
+        widest = std::max(widest, row.controls.size());
+    for (const HelpRow& row : rows)
+        text += "  " + row.controls + std::string(widest + 2 - row.controls.size(), ' ') + row.does + "\n";
     text += "\n"
             "The asset pack is looked for in ./assets, then $LUMIVOR_DATA_DIR/assets, then beside\n"
             "the program, then in " + std::string(installedPackFromProgram) + " from the program's folder.\n";

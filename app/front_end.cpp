@@ -9,10 +9,10 @@
 
 namespace {
 
+// The window's close button, or whatever the bindings table binds to quitting.
 bool endsTheProgram(const sf::Event& event, const InputTranslator::Intents& intents)
 {
-    bool quit = event.type == sf::Event::Closed
-                || (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape);
+    bool quit = event.type == sf::Event::Closed;
     for (const PlayerIntent& intent : intents)
         quit = quit || intent.kind == IntentKind::Quit;
     return quit;

@@ -14,7 +14,7 @@ FrontEndState TitleScreen::handleEvent(const sf::Event& event, const InputTransl
     bool start = event.type == sf::Event::MouseButtonPressed
                  && buttonArea_.contains(event.mouseButton.x, event.mouseButton.y);
     for (const PlayerIntent& intent : intents)
-        start = start || intent.kind == IntentKind::Activate || intent.kind == IntentKind::Skip;
+        start = start || intent.kind == IntentKind::Activate || intent.kind == IntentKind::Start;
     if (!start)
         return Title;
     clickSound_.play();

@@ -1,6 +1,6 @@
 // The programs' options: what is printed where, and the exit codes.
 #include "app/command_line.h"
-#include "app/key_help.h"
+#include "app/key_bindings.h"
 #include "app/program_start.h"
 
 #include <gtest/gtest.h>
@@ -74,10 +74,11 @@ TEST(CommandLine, HelpListsTheOptionsAndEveryKeyOnStandardOutput)
     EXPECT_EQ(a.code, 0);
     EXPECT_EQ(a.err, "");
     EXPECT_EQ(a.out.rfind("Usage: lumivor-quiet [--help | --version]\n", 0), 0u) << a.out;
-    for (const KeyHelp& row : keyHelp) {
-        const std::string line = "  " + std::string(row.key);
-        EXPECT_NE(a.out.find(line), std::string::npos) << row.key;
-        EXPECT_NE(a.out.find(row.action), std::string::npos) << row.key;
+    for (const HelpRow& row : helpRows()) {
+        const std::size_t line = a.out.find("\n  " + row.controls + "  ");
+        ASSERT_NE(line, std::string::npos) << row.controls;
+        EXPECT_EQ(a.out.find(row.does, line), a.out.find_first_not_of(' ', line + 3 + row.controls.size()))
+            << "'" << row.controls << "' and what it does on one line";
     }
     EXPECT_NE(a.out.find("$LUMIVOR_DATA_DIR/assets"), std::string::npos);
 }
@@ -106,7 +107,7 @@ TEST(CommandLine, TheManualPageDocumentsEveryKeyTheHelpLists)
     const std::size_t keys = page.find("\n.SH KEYS\n");
     ASSERT_NE(keys, std::string::npos);
     const std::string section = page.substr(keys, page.find("\n.SH ", keys + 1) - keys);
-    for (const KeyHelp& row : keyHelp)
-        EXPECT_NE(section.find("\n.B " + std::string(row.key) + "\n"), std::string::npos)
-            << "add the key '" << row.key << "' to the KEYS section of packaging/lumivor.6";
+    for (const HelpRow& row : helpRows())
+        EXPECT_NE(section.find("\n.B " + row.controls + "\n"), std::string::npos)
+            << "add '.B " << row.controls << "' to the KEYS section of packaging/lumivor.6";
 }

@@ -151,7 +151,7 @@ protected:
     {
         for (int i = 0; i < 20000 && !(game->currentLevel() == level && game->currentState() == StatePlay); ++i) {
             if (game->currentState() == StatePlay)
-                game->handleEvent(keyPress(sf::Keyboard::S));
+                game->handleIntent(skip());
             else if (game->currentState() == StateCutscene)
                 game->handleEvent(mouseRelease(5, 5));
             frame();
