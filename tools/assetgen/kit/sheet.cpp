@@ -122,6 +122,24 @@ void writeText(const std::filesystem::path& path, const std::string& text)
 
 } // namespace
 
+namespace {
+
+std::string stemOf(const layout::Sheet& files)
+{
+    const std::string picture = files.picture;
+    const std::string suffix = ".png";
+    if (picture.size() <= suffix.size() || picture.compare(picture.size() - suffix.size(), suffix.size(), suffix) != 0)
+        throw std::runtime_error("sheet picture " + picture + " is not a .png");
+    std::string stem = picture.substr(0, picture.size() - suffix.size());
+    if (files.frames != stem + ".json")
+        throw std::runtime_error("sheet " + picture + " is described by " + files.frames + ", not " + stem + ".json");
+    return stem;
+}
+
+} // namespace
+
+SheetBuilder::SheetBuilder(const layout::Sheet& files) : SheetBuilder(stemOf(files)) {}
+
 SheetBuilder::SheetBuilder(std::string stem) : stem_(std::move(stem)) {}
 
 void SheetBuilder::add(std::string frameName, Canvas frame)
