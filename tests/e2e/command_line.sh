@@ -25,8 +25,9 @@ for program in "$1" "$2"; do
     run "$program" --help
     [ "$code" -eq 0 ] || fail "$name --help exited with $code"
     grep -q "^Usage: $name " "$scratch/out" || fail "$name --help: no usage line"
-    for key in mouse Tab arrows Enter/Space S Escape "pad A"; do
-        grep -Eq "^  $key " "$scratch/out" || fail "$name --help does not list the key $key"
+    # A row starts with its controls, joined by ", ".
+    for key in mouse Tab 'Shift\+Tab' arrows Enter Space S Escape "pad A" "pad Start"; do
+        grep -Eq "^  ([^ ][^,]*, )*$key[ ,]" "$scratch/out" || fail "$name --help does not list the key $key"
     done
 
     run "$program" --no-such-thing
