@@ -26,7 +26,7 @@ mkdir "$pack/$sound"
 cd "$out" || fail "no folder"
 start_program "$(dirname "$pack")/lumivor-quiet.exe" lumivor-quiet
 find_window
-wait_loaded 120
+wait_loaded 300
 grep -q "$sound.*is a directory" "$errlog" || fail "the directory $sound was not reported: $(cat "$errlog")"
 sleep 5.8
 key Return

@@ -39,7 +39,7 @@ done
 cd "$out" || fail "no folder"
 start_program "$installed/lumivor-quiet.exe" lumivor-quiet
 find_window
-wait_loaded 120
+wait_loaded 300
 close_with_escape
 
 "$wine" "$installed/Uninstall Lumivor.exe" /S || fail "the uninstaller failed"

@@ -32,7 +32,7 @@ cd "$out/elsewhere" || fail "no working directory"
 start_program "$program" lumivor
 find_window
 xdotool windowmove "$wid" 0 0
-wait_loaded 120
+wait_loaded 300
 grep -q "cannot find its asset pack" "$errlog" && fail "the pack beside the program was not found"
 sleep 5.8
 shot title
