@@ -18,7 +18,7 @@ endforeach()
 # .comment; the build folder keeps its copies with debugging information.
 set(installed_programs "")
 foreach(program lumivor lumivor-quiet)
-  set(stripped ${LUMIVOR_INSTALL_GEN}/$<TARGET_FILE_NAME:${program}>)
+  set(stripped ${LUMIVOR_INSTALL_GEN}/${program}${CMAKE_EXECUTABLE_SUFFIX})
   add_custom_command(OUTPUT ${stripped}
     COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note -o ${stripped} $<TARGET_FILE:${program}>
     DEPENDS ${program}

@@ -28,13 +28,13 @@ done
 # The first bookworm mirror in apt's sources, one-line or deb822 form.
 mirror=${LUMIVOR_DEBIAN_MIRROR:-$(
     cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-        awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }'
+        awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }' || true
 )}
 if [ -z "$mirror" ]; then
     mirror=$(awk 'BEGIN { RS = ""; FS = "\n" }
         /Suites:[^\n]*bookworm( |\n|$)/ && /Types:[^\n]*deb( |\n|$)/ {
             for (i = 1; i <= NF; i++) if ($i ~ /^URIs:/) { split($i, f, " "); print f[2]; exit }
-        }' /etc/apt/sources.list.d/*.sources 2>/dev/null)
+        }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
 fi
 [ -n "$mirror" ] || fail "no bookworm mirror in apt's sources: set LUMIVOR_DEBIAN_MIRROR"
 
