@@ -1,16 +1,16 @@
 # `cpack -G DEB` in the build folder writes two packages, as Debian's games are split:
 # lumivor_<version>_<arch>.deb (programs, menu entry, icons, manual page) and
 # lumivor-data_<version>_all.deb (the asset pack). Two builds of one commit in two folders
-# give byte-identical packages: see the time stamps below and the path mapping in hardening.cmake.
+# give byte-identical packages: see repack_deb.cmake.in and the path mapping in hardening.cmake.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumivor)
 set(CPACK_PACKAGE_VENDOR "The Lumivor team")
 set(CPACK_PACKAGE_CONTACT "The Lumivor team <lumivor@users.noreply.github.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click journey of a flying eye")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The install rules see DESTDIR and the prefix /usr, so the menu entry names /usr/games.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL game data)
@@ -42,9 +42,8 @@ one puzzle worked with the mouse, and bring their glowing orbs home.
 .
 This package holds the game's pictures, sounds and music.")
 
-# Reproducible packages: no time stamp later than the last commit (SOURCE_DATE_EPOCH, as
-# Debian's tools read it, when set), clamped when CPack has staged the files.
-configure_file(${CMAKE_SOURCE_DIR}/cmake/clamp_times.cmake.in ${CMAKE_BINARY_DIR}/clamp_times.cmake @ONLY)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/clamp_times.cmake)
+# Reproducible packages: packed again with the last commit's time stamps (see the script).
+configure_file(${CMAKE_SOURCE_DIR}/cmake/repack_deb.cmake.in ${CMAKE_BINARY_DIR}/repack_deb.cmake @ONLY)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/repack_deb.cmake)
 
 include(CPack)

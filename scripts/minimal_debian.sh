@@ -98,7 +98,7 @@ done
 grep -q 'Finished loading\.' "$work/play.log" || fail "the game never finished loading: $(tail -5 "$work/play.log")"
 # Five seconds of splash, then the title.
 sleep 7
-DISPLAY=$display import -window root -crop 800x600+0+0 "$work/title.png"
+DISPLAY=$display import -window "$window" "$work/title.png"
 mean=$(convert "$work/title.png" -colorspace Gray -format '%[fx:mean]' info:)
 DISPLAY=$display xdotool windowfocus "$window" key Escape
 wait "$play" || fail "the game exited with $? after Escape"
