@@ -2,8 +2,10 @@
 
 #include "game/planet_transform.h"
 #include "levels/end_sequence.h"
+#include "levels/layout/gaia.h"
 #include "levels/level.h"
 #include "levels/scene_helpers.h"
+#include "levels/scene_kit.h"
 #include "log/cpplog.h"
 
 namespace {
@@ -12,8 +14,6 @@ constexpr float playGraceSeconds = 2.f;
 constexpr float orbFlightSeconds = 1.f;
 constexpr float gatheringSeconds = 15.f;
 constexpr float wobbleRange = 10.f;
-constexpr float socketX = 81.f;
-constexpr float socketY = 204.f;
 // How long the end planet takes to straighten up from the transition's tilt.
 constexpr float uprightSeconds = 0.5f;
 // Eye parameter past which its glide into the socket counts as done.
@@ -222,7 +222,8 @@ void Game::startGathering()
 sf::Vector2f Game::socketOnScreen() const
 {
     // The end planet is drawn upright, so its socket is a plain offset from its corner.
-    return {planetWobble.x + socketX, planetWobble.y + socketY};
+    const sf::Vector2f socket = positionOf(layout::gaia::socket);
+    return {planetWobble.x + socket.x, planetWobble.y + socket.y};
 }
 
 float Game::planetTilt() const

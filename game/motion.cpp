@@ -10,8 +10,6 @@ constexpr float wobbleTiltRange = 2.f;
 constexpr float eyeSpeed = 0.5f;
 constexpr float restOffsetX = -150.f;
 constexpr float restOffsetY = 256.f;
-constexpr float socketX = 81.f;
-constexpr float socketY = 204.f;
 // Timing of the first orb's flight: fast off the planet, slow in the middle, fast into the eye.
 constexpr float easedOrbTiming[] = {-1.3f, 0.f, 0.5f, 1.f, 2.3f};
 constexpr int gatherWanderPoints = 9;

@@ -1,50 +1,22 @@
 #include "levels/cat_planet.h"
 
+#include "levels/layout/cat.h"
 #include "levels/scene_helpers.h"
-#include "resources/assets.h"
+#include "levels/scene_kit.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/Texture.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
-constexpr const char* sheetImage = "cat_planet.png";
-constexpr const char* sheetDescription = "cat_planet.json";
+namespace cat = layout::cat;
 
-struct Placement {
-    const char* frame;
-    float x;
-    float y;
-};
-
-constexpr Placement planetPlacement{"cat-planet.png", 4.f, 25.f};
-constexpr Placement orbPlacement{"cat-orb.png", 216.f, 427.f};
-constexpr Placement mouthOpenPlacement{"cat-mouth-open.png", 111.f, 355.f};
-constexpr Placement mouthClosedPlacement{"cat-mouth-closed.png", 111.f, 355.f};
-constexpr Placement eyesOpenPlacement{"cat-eyes-open.png", 112.f, 227.f};
-constexpr Placement eyesClosedPlacement{"cat-eyes-closed.png", 112.f, 227.f};
-
-struct RabbitStart {
-    float x;
-    float y;
-};
-
-constexpr RabbitStart rabbitStarts[] = {{100.f, 69.f}, {352.f, 89.f}, {220.f, 138.f}};
-
-constexpr const char* rabbitSitFrame = "cat-rabbit02.png";
-constexpr const char* rabbitWaryFrame = "cat-rabbit-wary.png";
 // A sitting rabbit notices the pointer from twice as far as it bolts, and leans up to this far away.
 constexpr int waryDistanceSquared = 4 * 2000;
 constexpr float waryLeanDegrees = 9.f;
-constexpr const char* rabbitHopFrames[] = {"cat-rabbit02.png", "cat-rabbit01.png"};
-constexpr float rabbitHopFrameTime = 0.1f;
-
-constexpr int holeLeft = 180, holeTop = 80, holeWidth = 76, holeHeight = 16;
-constexpr int roamLeft = 64, roamTop = 24, roamWidth = 330, roamHeight = 154;
+constexpr AnimationTiming rabbitRunTiming{0.1f, true};
 
 // A rabbit notices the pointer closer than sqrt(2000) px to its middle.
 constexpr int scareDistanceSquared = 2000;
@@ -60,14 +32,6 @@ constexpr float mouthDelay = 1.0f;
 constexpr const char* disappearSound = "10-bunny-disappear.wav";
 constexpr const char* completeSound = "02-planetorb-soulretract.wav";
 constexpr int soundVolume = 100;
-
-void place(sf::Sprite& sprite, const sf::Texture* texture, const Placement& placement)
-{
-    if (texture)
-        sprite.setTexture(*texture);
-    sprite.setTextureRect(getFrame(sheetDescription, placement.frame));
-    sprite.setPosition(placement.x, placement.y);
-}
 
 // Pushes one coordinate of a target away from the pointer by a hop, never past the roam edges.
 float pushed(float start, float offset, float low, float high)
@@ -89,49 +53,37 @@ void Level6::load()
     mouthOpen = false;
     goneCount = 0;
 
-    const sf::Texture* texture = getTexture(sheetImage);
-    place(planetSprite, texture, planetPlacement);
-    place(orbSprite, texture, orbPlacement);
-    place(mouthOpenSprite, texture, mouthOpenPlacement);
-    place(mouthClosedSprite, texture, mouthClosedPlacement);
-    place(eyesOpenSprite, texture, eyesOpenPlacement);
-    place(eyesClosedSprite, texture, eyesClosedPlacement);
+    const SceneSheet sheet(cat::sheet);
+    sheet.makeSprite(planetSprite, cat::face);
+    sheet.makeSprite(orbSprite, cat::orb);
+    sheet.makeSprite(mouthOpenSprite, cat::mouthOpenFrame, cat::mouthAt);
+    sheet.makeSprite(mouthClosedSprite, cat::mouthClosedFrame, cat::mouthAt);
+    sheet.makeSprite(eyesOpenSprite, cat::eyesOpenFrame, cat::eyesAt);
+    sheet.makeSprite(eyesClosedSprite, cat::eyesClosedFrame, cat::eyesAt);
 
-    const sf::IntRect sitFrame = getFrame(sheetDescription, rabbitSitFrame);
-    rabbits.reserve(std::size(rabbitStarts));
-    for (const RabbitStart& start : rabbitStarts) {
-        Rabbit rabbit;
-        rabbit.x = start.x;
-        rabbit.y = start.y;
+    const sf::IntRect sitFrame = sheet.frame(cat::rabbitSitFrame);
+    const sf::Vector2i rabbitSize(sitFrame.width, sitFrame.height);
+    rabbits.clear();
+    rabbits.reserve(cat::rabbitCount);
+    for (const layout::Point& start : cat::rabbitStarts) {
+        Rabbit& rabbit = rabbits.emplace_back();
+        const sf::Vector2f corner = positionOf(start);
+        rabbit.x = corner.x;
+        rabbit.y = corner.y;
         rabbit.state = Idle;
-        if (texture)
-            rabbit.idleSprite.setTexture(*texture);
-        rabbit.idleSprite.setTextureRect(sitFrame);
-        if (texture)
-            rabbit.runAnimation.resetTexture(*texture);
-        rabbit.runAnimation.frameTime = rabbitHopFrameTime;
-        rabbit.runAnimation.loop = true;
-        rabbit.runAnimation.frameCount = static_cast<int>(std::size(rabbitHopFrames));
-        for (int i = 0; i < rabbit.runAnimation.frameCount; ++i) {
-            const sf::IntRect frame = getFrame(sheetDescription, rabbitHopFrames[i]);
-            rabbit.runAnimation.frames[i] = {frame.left, frame.top};
-        }
-        rabbit.runAnimation.frameWidth = sitFrame.width;
-        rabbit.runAnimation.frameHeight = sitFrame.height;
-        rabbit.runAnimation.restart();
+        sheet.makeSprite(rabbit.idleSprite, sitFrame, corner);
+        sheet.makeAnimation(rabbit.runAnimation, cat::rabbitRunFrames, cat::rabbitRunFrameCount, rabbitRunTiming,
+                            start, rabbitSize);
         rabbit.target = {};
-        rabbits.push_back(rabbit);
     }
 
-    if (texture)
-        warySprite.setTexture(*texture);
-    warySprite.setTextureRect(getFrame(sheetDescription, rabbitWaryFrame));
+    sheet.makeSprite(warySprite, cat::rabbitWaryFrame);
     pointerSeen = false;
 
     rabbitHalfWidth = sitFrame.width / 2;
     rabbitHalfHeight = sitFrame.height / 2;
-    roamRect = sf::IntRect(roamLeft, roamTop, roamWidth, roamHeight);
-    holeRect = sf::IntRect(holeLeft, holeTop, holeWidth, holeHeight);
+    roamRect = sf::IntRect(cat::roam.left, cat::roam.top, cat::roam.width, cat::roam.height);
+    holeRect = sf::IntRect(cat::hole.left, cat::hole.top, cat::hole.width, cat::hole.height);
 }
 
 void Level6::draw(sf::RenderTarget& target)

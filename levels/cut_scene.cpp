@@ -1,34 +1,19 @@
 #include "levels/cut_scene.h"
 
+#include "levels/layout/gaia.h"
 #include "levels/scene_helpers.h"
-#include "resources/assets.h"
+#include "levels/scene_kit.h"
 
 #include <cstddef>
 
 namespace {
 
-constexpr const char* sheetTexture = "gaia_planet.png";
-constexpr const char* sheetFrames = "gaia_planet.json";
-constexpr const char* blankFrame = "gaia-bubble-blank.png";
-constexpr const char* clickCueFrame = "gaia-bubble-click.png";
+namespace gaia = layout::gaia;
+static_assert(gaia::bubbleCount == CutScene::bubbleCount);
+
 // The cue sits centred under the words, still while the bubble wobbles.
 constexpr float cueOffsetX = 23.f;
 constexpr float cueOffsetY = 90.f;
-
-struct BubblePlacement {
-    const char* textFrame;
-    bool mirrored;
-    float x;
-    float y;
-};
-
-constexpr BubblePlacement bubblePlacements[CutScene::bubbleCount] = {
-    {"gaia-bubble-question.png", false, 150.f, 100.f},
-    {"gaia-bubble-sad.png", true, 300.f, 30.f},
-    {"gaia-bubble-what.png", false, 150.f, 100.f},
-    {"gaia-bubble-orbs.png", true, 300.f, 30.f},
-    {"gaia-bubble-see.png", false, 150.f, 100.f},
-};
 
 // Where the words sit relative to the bubble's corner; a mirrored bubble extends leftwards.
 constexpr float textOffsetX = 15.f;
@@ -69,27 +54,25 @@ void startWobble(SpeechBubble& bubble, float amplitude)
 
 void CutScene::load()
 {
-    const sf::Texture* texture = getTexture(sheetTexture);
-    if (texture != nullptr)
-        clickCue.setTexture(*texture);
-    clickCue.setTextureRect(getFrame(sheetFrames, clickCueFrame));
+    currentBubble = 0;
+    bubblesDone = false;
+    const SceneSheet sheet(gaia::sheet);
+    sheet.makeSprite(clickCue, gaia::clickCueFrame);
     for (std::size_t i = 0; i < bubbles.size(); ++i) {
-        const BubblePlacement& place = bubblePlacements[i];
+        const gaia::BubblePlace& place = gaia::bubbles[i];
         SpeechBubble& bubble = bubbles[i];
-        if (texture != nullptr)
-            bubble.background.setTexture(*texture);
-        bubble.background.setTextureRect(getFrame(sheetFrames, blankFrame));
-        bubble.background.setPosition(place.x, place.y);
-        bubble.x = place.x;
-        bubble.y = place.y;
-        if (texture != nullptr)
-            bubble.text.setTexture(*texture);
-        bubble.text.setTextureRect(getFrame(sheetFrames, place.textFrame));
+        const sf::Vector2f corner = positionOf(place.at);
+        // A fresh sprite each load, so a second load does not mirror the bubble back.
+        bubble.background = sf::Sprite();
+        sheet.makeSprite(bubble.background, gaia::bubbleFrame, corner);
+        bubble.x = corner.x;
+        bubble.y = corner.y;
         if (place.mirrored) {
-            bubble.text.setPosition(place.x + mirroredTextOffsetX, place.y + mirroredTextOffsetY);
+            sheet.makeSprite(bubble.text, place.wordsFrame,
+                             corner + sf::Vector2f(mirroredTextOffsetX, mirroredTextOffsetY));
             bubble.background.scale(-1.f, 1.f);
         } else {
-            bubble.text.setPosition(place.x + textOffsetX, place.y + textOffsetY);
+            sheet.makeSprite(bubble.text, place.wordsFrame, corner + sf::Vector2f(textOffsetX, textOffsetY));
         }
         startWobble(bubble, wobbleAmplitude);
     }

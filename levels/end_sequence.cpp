@@ -1,11 +1,11 @@
 #include "levels/end_sequence.h"
 
 #include "levels/gaia_planet.h"
+#include "levels/layout/gaia.h"
+#include "levels/scene_kit.h"
 
 namespace {
 
-constexpr float socketX = 81.f;
-constexpr float socketY = 204.f;
 constexpr float returnDone = 0.9999f;
 
 } // namespace
@@ -44,6 +44,6 @@ void EndSequence::returnEye(const sf::Sprite& eye, float /*x*/, float /*y*/)
     // The game's socket flight already ends at the socket, so the eye is simply seated there.
     returnedEye = eye;
     returnProgress = 0.f;
-    returnedEye.setPosition(socketX, socketY);
+    returnedEye.setPosition(positionOf(layout::gaia::socket));
     eyeReturned = true;
 }

@@ -1,92 +1,43 @@
 #include "levels/gaia_planet.h"
 
+#include "levels/layout/gaia.h"
 #include "levels/scene_helpers.h"
-#include "resources/assets.h"
+#include "levels/scene_kit.h"
 
 #include <cstddef>
 
 namespace {
 
-constexpr const char* sheetTexture = "gaia_planet.png";
-constexpr const char* sheetFrames = "gaia_planet.json";
-
-constexpr float planetX = 28.f;
-constexpr float planetY = 49.f;
-constexpr float socketX = 81.f;
-constexpr float socketY = 204.f;
-
-struct EyePlacement {
-    int x;
-    int y;
-    const char* closedFrame;
-    const char* openFrame;
-};
-
-constexpr EyePlacement eyePlacements[] = {
-    {81, 204, "gaia-eye1-closed.png", "gaia-eye1-open.png"},
-    {50, 271, "gaia-eye2-closed.png", "gaia-eye2-open.png"},
-    {113, 275, "gaia-eye2-closed.png", "gaia-eye2-open.png"},
-};
-constexpr std::size_t eyeCount = sizeof(eyePlacements) / sizeof(eyePlacements[0]);
+namespace gaia = layout::gaia;
 
 constexpr float eyeFrameTime = 0.3f;
 constexpr const char* eyeOpenSound = "10-bunny-disappear.wav";
 constexpr int eyeOpenVolume = 100;
-
-// A missing texture leaves the sprite blank instead of dereferencing null.
-void placeSprite(sf::Sprite& sprite, const sf::Texture* texture, const sf::IntRect& frame, float x, float y)
-{
-    if (texture != nullptr)
-        sprite.setTexture(*texture);
-    sprite.setTextureRect(frame);
-    sprite.setPosition(x, y);
-}
 
 } // namespace
 
 void buildGaiaFace(std::vector<GaiaEye>& eyes, sf::Sprite& holeSprite, sf::Sprite& planetSprite,
                    sf::Sprite& orbSprite, bool openIdle)
 {
-    const sf::Texture* texture = getTexture(sheetTexture);
-    placeSprite(planetSprite, texture, getFrame(sheetFrames, "gaia-planet.png"), planetX, planetY);
+    const SceneSheet sheet(gaia::sheet);
+    sheet.makeSprite(planetSprite, gaia::body);
+    sheet.makeSprite(holeSprite, gaia::socketFrame, gaia::socket);
+    sheet.makeSprite(orbSprite, gaia::foreheadEye.openFrame, gaia::socket);
 
-    const sf::IntRect holeFrame = getFrame(sheetFrames, "gaia-eye1-hole.png");
-    sf::IntRect openFrames[eyeCount];
-    sf::IntRect closedFrames[eyeCount];
-    for (std::size_t i = 0; i < eyeCount; ++i) {
-        openFrames[i] = getFrame(sheetFrames, eyePlacements[i].openFrame);
-        closedFrames[i] = getFrame(sheetFrames, eyePlacements[i].closedFrame);
-    }
+    eyes.clear();
+    eyes.reserve(gaia::eyeCount);
+    for (const gaia::EyePlace& place : gaia::eyes) {
+        const sf::IntRect closed = sheet.frame(place.kind->closedFrame);
+        const sf::IntRect open = sheet.frame(place.kind->openFrame);
 
-    placeSprite(holeSprite, texture, holeFrame, socketX, socketY);
-    placeSprite(orbSprite, texture, openFrames[0], socketX, socketY);
-
-    eyes.reserve(eyes.size() + eyeCount);
-    for (std::size_t i = 0; i < eyeCount; ++i) {
-        const EyePlacement& place = eyePlacements[i];
-        const sf::IntRect& closed = closedFrames[i];
-        const sf::IntRect& open = openFrames[i];
-        const float px = static_cast<float>(place.x);
-        const float py = static_cast<float>(place.y);
-
-        eyes.emplace_back();
-        GaiaEye& eye = eyes.back();
+        GaiaEye& eye = eyes.emplace_back();
         // The open picture is cut with the closed frame's size, so both frames line up.
         const sf::IntRect idleFrame = openIdle ? sf::IntRect(open.left, open.top, closed.width, closed.height) : closed;
-        placeSprite(eye.sprite, texture, idleFrame, px, py);
-        eye.hitRect = sf::IntRect(place.x, place.y, closed.width, closed.height);
+        sheet.makeSprite(eye.sprite, idleFrame, positionOf(place.at));
+        eye.hitRect = sf::IntRect(place.at.x, place.at.y, closed.width, closed.height);
 
-        SpriteAnimation animation(texture);
-        animation.sprite.setPosition(px, py);
-        animation.frameTime = eyeFrameTime;
-        animation.loop = false;
-        animation.frameCount = 2;
-        animation.frameWidth = closed.width;
-        animation.frameHeight = closed.height;
-        animation.frames[0] = {closed.left, closed.top};
-        animation.frames[1] = {open.left, open.top};
-        animation.restart();
-        eye.animation = animation;
+        const char* const openingFrames[] = {place.kind->closedFrame, place.kind->openFrame};
+        sheet.makeAnimation(eye.animation, openingFrames, 2, {eyeFrameTime, false}, place.at);
         eye.opened = false;
     }
 }

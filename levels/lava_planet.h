@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/layout/lava.h"
 #include "levels/level.h"
 #include "levels/sprite_animation.h"
 
@@ -45,11 +46,11 @@ public:
 private:
     void turn(int index);
 
-    sf::Sprite gargoyleSprites[gargoyleCount];
+    sf::Sprite facingSprites[layout::lava::facingCount]; // one picture per facing, shared by all four
     SpriteAnimation lavaFlows[gargoyleCount];
     Gargoyle gargoyles[gargoyleCount];
     sf::Vector2i poolPosition;
-    sf::Sprite poolSprites[3];
+    sf::Sprite poolSprites[layout::lava::poolLevelCount];
     SpriteAnimation poolAnimation;
     sf::Sprite planetSprite;
     sf::Sprite orbSprite;

@@ -1,53 +1,24 @@
 #include "levels/metal_planet.h"
 
+#include "levels/layout/metal.h"
 #include "levels/scene_helpers.h"
+#include "levels/scene_kit.h"
 #include "resources/assets.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/Texture.hpp>
 
 namespace {
 
-constexpr const char* sheetTexture = "metal_planet.png";
-constexpr const char* sheetFrames = "metal_planet.json";
+namespace metal = layout::metal;
 
-struct Placed {
-    const char* frame;
-    float x;
-    float y;
-};
-
-constexpr Placed planetPlace{"metal-planet.png", 0.f, 37.f};
-constexpr const char* orbFrame = "metal-orb.png";
-struct Point {
-    float x;
-    float y;
-};
-constexpr Point riseStart{201.f, 107.f};
-constexpr Point riseEnd{194.f, 30.f};
-constexpr Placed lightOffPlace{"metal-light-off.png", 352.f, 92.f};
-constexpr Placed lightOnPlace{"metal-light-on.png", 352.f, 92.f};
-constexpr Placed doorClosedPlace{"metal-door-closed.png", 146.f, 108.f};
-constexpr Placed doorOpenPlace{"metal-door-open.png", 146.f, 108.f};
-
-constexpr const char* switchOffFrame = "metal-switch-off.png";
-constexpr const char* switchOnFrame = "metal-switch-on.png";
-
-struct SwitchLayout {
-    int x;
-    int y;
+// The symbol each display shows at the start, and the one it must show.
+struct SwitchRule {
     int startSymbol;
     int targetSymbol;
-    const char* symbolFrames[3];
-    float displayX;
-    float displayY;
 };
-
-constexpr SwitchLayout leftLayout{
-    5, 191, 2, 0, {"metal-symbols-left01.png", "metal-symbols-left02.png", "metal-symbols-left03.png"}, 127.f, 233.f};
-constexpr SwitchLayout rightLayout{
-    440, 181, 1, 0, {"metal-symbols-right01.png", "metal-symbols-right02.png", "metal-symbols-right03.png"}, 303.f, 223.f};
+constexpr SwitchRule leftRule{2, 0};
+constexpr SwitchRule rightRule{1, 0};
 
 constexpr float releaseSeconds = 0.2f;
 constexpr float riseSeconds = 1.0f;
@@ -57,42 +28,28 @@ constexpr float humVolume = 30.f;
 constexpr const char* buttonSound = "07-machine-button.wav";
 constexpr const char* hatchSound = "08-machine-hatch.wav";
 constexpr const char* orbFreeSound = "02-planetorb-soulretract.wav";
+constexpr int soundVolume = 100;
 
-void place(sf::Sprite& sprite, const sf::Texture* texture, const char* frame, float x, float y)
+void setUpSwitch(MetalSwitch& s, const SceneSheet& sheet, const metal::SwitchPlace& place, const SwitchRule& rule)
 {
-    if (texture)
-        sprite.setTexture(*texture);
-    sprite.setTextureRect(getFrame(sheetFrames, frame));
-    sprite.setPosition(x, y);
-}
-
-void place(sf::Sprite& sprite, const sf::Texture* texture, const Placed& where)
-{
-    place(sprite, texture, where.frame, where.x, where.y);
-}
-
-void setUpSwitch(MetalSwitch& s, const sf::Texture* texture, const SwitchLayout& layout)
-{
-    const float x = static_cast<float>(layout.x);
-    const float y = static_cast<float>(layout.y);
-    place(s.offSprite, texture, switchOffFrame, x, y);
-    place(s.onSprite, texture, switchOnFrame, x, y);
+    sheet.makeSprite(s.offSprite, metal::switchOffFrame, place.at);
+    sheet.makeSprite(s.onSprite, metal::switchOnFrame, place.at);
     s.ready = true;
-    const sf::IntRect pressed = getFrame(sheetFrames, switchOnFrame);
-    s.hitRect = {layout.x, layout.y, pressed.width, pressed.height};
-    s.symbol = layout.startSymbol;
-    s.targetSymbol = layout.targetSymbol;
-    for (int i = 0; i < 3; ++i)
-        place(s.symbolSprites[i], texture, layout.symbolFrames[i], layout.displayX, layout.displayY);
+    const sf::IntRect pressed = sheet.frame(metal::switchOnFrame);
+    s.hitRect = {place.at.x, place.at.y, pressed.width, pressed.height};
+    s.symbol = rule.startSymbol;
+    s.targetSymbol = rule.targetSymbol;
+    for (int i = 0; i < metal::symbolCount; ++i)
+        sheet.makeSprite(s.symbolSprites[i], place.symbolFrames[i], place.displayAt);
 }
 
 // Advances the switch's display and holds it down for a moment.
 void press(MetalSwitch& s)
 {
-    s.symbol = (s.symbol + 1) % 3;
+    s.symbol = (s.symbol + 1) % metal::symbolCount;
     s.ready = false;
     s.releaseClock.restart();
-    playSound(buttonSound, 100);
+    playSound(buttonSound, soundVolume);
 }
 
 void release(MetalSwitch& s)
@@ -113,18 +70,18 @@ void Level4::load()
     orbTaken = false;
     complete = false;
     hatchOpen = false;
-    const sf::Texture* texture = getTexture(sheetTexture);
+    const SceneSheet sheet(metal::sheet);
 
-    place(planetSprite, texture, planetPlace);
-    riseFrom = {riseStart.x, riseStart.y};
-    riseTo = {riseEnd.x, riseEnd.y};
-    place(orbSprite, texture, orbFrame, riseFrom.x, riseFrom.y);
-    setUpSwitch(leftSwitch, texture, leftLayout);
-    setUpSwitch(rightSwitch, texture, rightLayout);
-    place(lightOffSprite, texture, lightOffPlace);
-    place(lightOnSprite, texture, lightOnPlace);
-    place(doorClosedSprite, texture, doorClosedPlace);
-    place(doorOpenSprite, texture, doorOpenPlace);
+    sheet.makeSprite(planetSprite, metal::planet);
+    riseFrom = positionOf(metal::riseStart);
+    riseTo = positionOf(metal::riseEnd);
+    sheet.makeSprite(orbSprite, metal::orbFrame, riseFrom);
+    setUpSwitch(leftSwitch, sheet, metal::leftSwitch, leftRule);
+    setUpSwitch(rightSwitch, sheet, metal::rightSwitch, rightRule);
+    sheet.makeSprite(lightOffSprite, metal::lightOffFrame, metal::lightAt);
+    sheet.makeSprite(lightOnSprite, metal::lightOnFrame, metal::lightAt);
+    sheet.makeSprite(doorClosedSprite, metal::doorClosedFrame, metal::doorAt);
+    sheet.makeSprite(doorOpenSprite, metal::doorOpenFrame, metal::doorAt);
 
     // Without its buffer the planet simply stays silent.
     if (const sf::SoundBuffer* hum = getSoundBuffer(humSound)) {
@@ -161,7 +118,7 @@ void Level4::update(float /*seconds*/)
         const float t = hatchClock.getElapsedTime().asSeconds();
         if (t > riseSeconds) {
             complete = true;
-            playSound(orbFreeSound, 100);
+            playSound(orbFreeSound, soundVolume);
         } else {
             orbSprite.setPosition(riseFrom + (riseTo - riseFrom) * t);
         }
@@ -199,7 +156,7 @@ void Level4::onClick(int x, int y)
         hatchOpen = true;
         hatchClock.restart();
         ambientSound.stop();
-        playSound(hatchSound, 100);
+        playSound(hatchSound, soundVolume);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game_clock.h"
+#include "levels/layout/metal.h"
 #include "levels/level.h"
 
 #include <SFML/Audio/Sound.hpp>
@@ -16,7 +17,7 @@ struct MetalSwitch {
     sf::IntRect hitRect;
     int symbol = 0;
     int targetSymbol = 0;
-    sf::Sprite symbolSprites[3];
+    sf::Sprite symbolSprites[layout::metal::symbolCount];
 };
 
 // The metal planet: set both displays to their first symbol and the hatch lets the orb out.

@@ -1,47 +1,27 @@
 #include "levels/tree_planet.h"
 
+#include "levels/layout/tree.h"
 #include "levels/scene_helpers.h"
-#include "levels/tree_links.h"
-#include "resources/assets.h"
-
-#include <SFML/Graphics/Texture.hpp>
+#include "levels/scene_kit.h"
 
 #include <cstddef>
 #include <utility>
 
 namespace {
 
-constexpr const char* sheetTexture = "tree_planet.png";
-constexpr const char* sheetFrames = "tree_planet.json";
-
-constexpr float planetX = 0.f;
-constexpr float planetY = 0.f;
-constexpr float treeX = 311.f;
-constexpr float treeY = 275.f;
-
+namespace tree = layout::tree;
 using treelinks::fruitCount;
 using treelinks::fruitPlacements;
 using treelinks::linkSlots;
 using treelinks::linkTable;
 
-constexpr const char* growthFrames[] = {"tree-growth01.png", "tree-growth02.png", "tree-growth03.png",
-                                        "tree-growth04.png", "tree-growth05.png", "tree-growth06.png"};
-constexpr int growthFrameCount = static_cast<int>(sizeof(growthFrames) / sizeof(growthFrames[0]));
-constexpr float growthFrameTime = 0.2f;
+constexpr AnimationTiming growthTiming{0.2f, false};
 
 constexpr const char* growSound = "test.wav";
 constexpr const char* greenSound = "11-powerup.wav";
 constexpr const char* redSound = "12-powerdown.wav";
 constexpr const char* completeSound = "02-planetorb-soulretract.wav";
 constexpr int soundVolume = 100;
-
-// A missing texture leaves the sprite blank instead of dereferencing null.
-void placeSprite(sf::Sprite& sprite, const sf::Texture* texture, const char* frame)
-{
-    if (texture != nullptr)
-        sprite.setTexture(*texture);
-    sprite.setTextureRect(getFrame(sheetFrames, frame));
-}
 
 } // namespace
 
@@ -51,14 +31,14 @@ void Level5::load()
     complete = false;
     growing = false;
 
-    const sf::Texture* texture = getTexture(sheetTexture);
-    placeSprite(planetSprite, texture, "tree-planet.png");
-    planetSprite.setPosition(planetX, planetY);
-    placeSprite(greenFruitSprite, texture, "tree-fruit-green.png");
-    placeSprite(redFruitSprite, texture, "tree-fruit-red.png");
+    const SceneSheet sheet(tree::sheet);
+    sheet.makeSprite(planetSprite, tree::planet);
+    sheet.makeSprite(greenFruitSprite, tree::greenFruitFrame);
+    sheet.makeSprite(redFruitSprite, tree::redFruitFrame);
 
-    const sf::IntRect fruitFrame = getFrame(sheetFrames, "tree-fruit-green.png");
-    fruits.reserve(fruits.size() + fruitCount);
+    const sf::IntRect fruitFrame = sheet.frame(tree::greenFruitFrame);
+    fruits.clear();
+    fruits.reserve(fruitCount);
     for (int i = 0; i < fruitCount; ++i) {
         const treelinks::FruitPlacement& place = fruitPlacements[i];
         Fruit fruit;
@@ -71,21 +51,11 @@ void Level5::load()
         fruits.push_back(std::move(fruit));
     }
 
-    growthAnimation = SpriteAnimation(texture);
-    growthAnimation.sprite.setPosition(treeX, treeY);
-    growthAnimation.frameTime = growthFrameTime;
-    growthAnimation.loop = false;
-    growthAnimation.frameCount = growthFrameCount;
-    for (int i = 0; i < growthFrameCount; ++i) {
-        const sf::IntRect rect = getFrame(sheetFrames, growthFrames[i]);
-        growthAnimation.frames[i] = {rect.left, rect.top};
-        growthAnimation.frameWidth = rect.width;
-        growthAnimation.frameHeight = rect.height;
-    }
-    growthAnimation.restart();
-
-    placeSprite(orbSprite, texture, "tree-orb.png");
-    orbSprite.setPosition(treeX, treeY);
+    // Every growth frame is cut at the size of the last one.
+    const sf::IntRect grown = sheet.frame(tree::growthFrames[tree::growthFrameCount - 1]);
+    sheet.makeAnimation(growthAnimation, tree::growthFrames, tree::growthFrameCount, growthTiming, tree::growthAt,
+                        {grown.width, grown.height});
+    sheet.makeSprite(orbSprite, tree::orb);
 }
 
 void Level5::draw(sf::RenderTarget& target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/canvas.h"
+#include "levels/layout/placement.h"
 #include "registry.h"
 
 #include <string>
@@ -14,6 +15,9 @@ namespace assetgen {
 class SheetBuilder {
 public:
     explicit SheetBuilder(std::string stem);
+    // The sheet a scene's layout names: "<stem>.png" with "<stem>.json"; throws
+    // std::runtime_error when the two names do not share one stem.
+    explicit SheetBuilder(const layout::Sheet& files);
 
     // `frameName` is the key the game looks up, e.g. "gaia-eye1-open.png".
     // Throws std::runtime_error on a repeated name.

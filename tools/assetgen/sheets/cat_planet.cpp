@@ -5,6 +5,7 @@
 #include "kit/paint.h"
 #include "kit/palette.h"
 #include "kit/sheet.h"
+#include "levels/layout/cat.h"
 #include "registry.h"
 
 #include <cairo.h>
@@ -17,19 +18,20 @@ using namespace assetgen;
 namespace pal = assetgen::palette;
 
 // Where each picture sits on the 512 x 512 planet; everything is drawn in planet pixels.
+namespace cat = layout::cat;
 struct FrameBox {
     int x, y, w, h;
 };
-constexpr FrameBox kFace{4, 25, 504, 487};
-constexpr FrameBox kMouth{111, 355, 290, 150};
-constexpr FrameBox kEyes{112, 227, 288, 100};
-constexpr FrameBox kOrb{216, 427, 80, 80};
+constexpr FrameBox kFace{cat::face.at.x, cat::face.at.y, 504, 487};
+constexpr FrameBox kMouth{cat::mouthAt.x, cat::mouthAt.y, 290, 150};
+constexpr FrameBox kEyes{cat::eyesAt.x, cat::eyesAt.y, 288, 100};
+constexpr FrameBox kOrb{cat::orb.at.x, cat::orb.at.y, 80, 80};
 constexpr int kRabbitW = 34;
 constexpr int kRabbitH = 40;
 
 constexpr double kMidX = 256; // the face is symmetric about this column
 
-// The burrow: a rabbit whose top-left corner enters (180, 80)-(256, 96) drops in, so the pit
+// The burrow: a rabbit whose top-left corner enters the layout's hole box drops in, so the pit
 // is drawn where such a rabbit's body stands.
 // The pit spans the columns where a rabbit's middle drops in: top-left corners 180..255 of a
 // rabbit 34 wide put its middle at 197..273.
@@ -616,15 +618,15 @@ Canvas paintOrb()
 ASSETGEN_JOB(cat_planet)
 {
     const Canvas face = paintFace();
-    SheetBuilder sheet("cat_planet");
-    sheet.add("cat-planet.png", paintFaceFrame(face));
-    sheet.add("cat-mouth-closed.png", paintMouthClosed(face));
-    sheet.add("cat-mouth-open.png", paintMouthOpen(face));
-    sheet.add("cat-eyes-closed.png", paintEyesClosed());
-    sheet.add("cat-eyes-open.png", paintEyesOpen());
-    sheet.add("cat-rabbit01.png", paintRabbit(RabbitPose::Hopping));
-    sheet.add("cat-rabbit02.png", paintRabbit(RabbitPose::Sitting));
-    sheet.add("cat-rabbit-wary.png", paintRabbit(RabbitPose::Wary));
-    sheet.add("cat-orb.png", paintOrb());
+    SheetBuilder sheet(cat::sheet);
+    sheet.add(cat::face.frame, paintFaceFrame(face));
+    sheet.add(cat::mouthClosedFrame, paintMouthClosed(face));
+    sheet.add(cat::mouthOpenFrame, paintMouthOpen(face));
+    sheet.add(cat::eyesClosedFrame, paintEyesClosed());
+    sheet.add(cat::eyesOpenFrame, paintEyesOpen());
+    sheet.add(cat::rabbitHopFrame, paintRabbit(RabbitPose::Hopping));
+    sheet.add(cat::rabbitSitFrame, paintRabbit(RabbitPose::Sitting));
+    sheet.add(cat::rabbitWaryFrame, paintRabbit(RabbitPose::Wary));
+    sheet.add(cat::orb.frame, paintOrb());
     sheet.write(out);
 }

@@ -3,22 +3,25 @@
 #include "kit/fit.h"
 #include "kit/paint.h"
 #include "kit/sheet.h"
+#include "levels/layout/gaia.h"
 #include "registry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 namespace {
 
 using namespace assetgen;
 using namespace assetgen::paint;
+namespace gaia = layout::gaia;
 
 // Where the game places things, in planet-local pixels.
 // The globe sits left of the square's middle so the lower-left eye and its socket lie well
 // inside its outline.
-constexpr double kBodyLeft = 28;
-constexpr double kBodyTop = 49;
+constexpr double kBodyLeft = gaia::body.at.x;
+constexpr double kBodyTop = gaia::body.at.y;
 constexpr int kBodyWidth = 426;
 constexpr int kBodyHeight = 420;
 constexpr double kCentreX = 244;
@@ -35,11 +38,14 @@ struct EyeSpot {
     int size;
     double ball;
 };
-constexpr EyeSpot kEyeSpots[] = {
-    {81, 204, kEye1Size, kEye1Ball},
-    {50, 271, kEye2Size, kEye2Ball},
-    {113, 275, kEye2Size, kEye2Ball},
-};
+constexpr EyeSpot eyeSpot(const gaia::EyePlace& eye)
+{
+    const bool forehead = eye.kind == &gaia::foreheadEye;
+    return {static_cast<double>(eye.at.x), static_cast<double>(eye.at.y), forehead ? kEye1Size : kEye2Size,
+            forehead ? kEye1Ball : kEye2Ball};
+}
+constexpr EyeSpot kEyeSpots[] = {eyeSpot(gaia::eyes[0]), eyeSpot(gaia::eyes[1]), eyeSpot(gaia::eyes[2])};
+static_assert(std::size(kEyeSpots) == gaia::eyeCount);
 
 // Speech bubble: body and tail inside one frame; contents are drawn in their own frames.
 constexpr int kBubbleWidth = 186;
@@ -457,19 +463,19 @@ Canvas paintSee()
 
 ASSETGEN_JOB(gaia_planet)
 {
-    SheetBuilder sheet("gaia_planet");
-    sheet.add("gaia-planet.png", paintBody());
-    sheet.add("gaia-eye1-closed.png", paintClosedEye(kEye1Size, kEye1Ball));
-    sheet.add("gaia-eye1-open.png", paintOpenEye(kEye1Size, kEye1Ball));
-    sheet.add("gaia-eye1-hole.png", paintHole(kEye1Size, kEye1Ball));
-    sheet.add("gaia-eye2-closed.png", paintClosedEye(kEye2Size, kEye2Ball));
-    sheet.add("gaia-eye2-open.png", paintOpenEye(kEye2Size, kEye2Ball));
-    sheet.add("gaia-bubble-blank.png", paintBubble());
-    sheet.add("gaia-bubble-question.png", paintQuestion());
-    sheet.add("gaia-bubble-sad.png", paintSad());
-    sheet.add("gaia-bubble-what.png", paintWhat());
-    sheet.add("gaia-bubble-orbs.png", paintOrbs());
-    sheet.add("gaia-bubble-see.png", paintSee());
-    sheet.add("gaia-bubble-click.png", paintClickCue());
+    SheetBuilder sheet(gaia::sheet);
+    sheet.add(gaia::body.frame, paintBody());
+    sheet.add(gaia::foreheadEye.closedFrame, paintClosedEye(kEye1Size, kEye1Ball));
+    sheet.add(gaia::foreheadEye.openFrame, paintOpenEye(kEye1Size, kEye1Ball));
+    sheet.add(gaia::socketFrame, paintHole(kEye1Size, kEye1Ball));
+    sheet.add(gaia::lowerEye.closedFrame, paintClosedEye(kEye2Size, kEye2Ball));
+    sheet.add(gaia::lowerEye.openFrame, paintOpenEye(kEye2Size, kEye2Ball));
+    sheet.add(gaia::bubbleFrame, paintBubble());
+    sheet.add(gaia::questionWords, paintQuestion());
+    sheet.add(gaia::sadWords, paintSad());
+    sheet.add(gaia::whatWords, paintWhat());
+    sheet.add(gaia::orbsWords, paintOrbs());
+    sheet.add(gaia::seeWords, paintSee());
+    sheet.add(gaia::clickCueFrame, paintClickCue());
     sheet.write(out);
 }

@@ -5,6 +5,7 @@
 #include "kit/palette.h"
 #include "kit/rng.h"
 #include "kit/sheet.h"
+#include "levels/layout/lava.h"
 #include "registry.h"
 
 #include <cairo.h>
@@ -19,12 +20,13 @@ namespace assetgen {
 namespace {
 
 namespace pal = palette;
+namespace lava = layout::lava;
 
 // Where the scene puts things (planet-local pixels); the art is drawn in these coordinates.
-constexpr double kBodyX = 30, kBodyY = 75;
+constexpr double kBodyX = lava::planet.at.x, kBodyY = lava::planet.at.y;
 constexpr int kBodyW = 452, kBodyH = 437;
 constexpr double kSphereCx = 256, kSphereCy = 298, kSphereR = 200;
-constexpr double kPoolX = 106, kPoolY = 242;
+constexpr double kPoolX = lava::poolAt.x, kPoolY = lava::poolAt.y;
 constexpr int kPoolW = 300, kPoolH = 122;
 constexpr double kCraterCx = 256, kCraterCy = 306, kCraterRx = 146, kCraterRy = 48;
 constexpr double kLakeRx = 134, kLakeRy = 39;
@@ -36,9 +38,14 @@ constexpr double kPlinthBottom = 96;
 struct Ledge {
     double cx, topY;
 };
-constexpr Ledge kTopLedge{194 + 48, 14 + kPlinthBottom};
-constexpr Ledge kRightLedge{379 + 48, 66 + kPlinthBottom};
-constexpr Ledge kLeftLedge{23 + 48, 71 + kPlinthBottom};
+constexpr Ledge ledgeUnder(int gargoyle)
+{
+    const layout::Point at = lava::gargoyles[gargoyle].at;
+    return {at.x + kGargoyleW / 2.0, at.y + kPlinthBottom};
+}
+constexpr Ledge kTopLedge = ledgeUnder(0);
+constexpr Ledge kRightLedge = ledgeUnder(1);
+constexpr Ledge kLeftLedge = ledgeUnder(3);
 
 // Stone of the gargoyles: the pack's rock, cooled towards the metal greys.
 const Ramp kStone{pal::rockLight.mix(pal::metalLight, 0.35), pal::rock.mix(pal::metal, 0.45),
@@ -569,8 +576,7 @@ Canvas pool(double fill, int phase, bool full)
 // Room round a stream's path for its glow and round end; the scene places the frames this much further up and left.
 constexpr int kStreamMargin = 12;
 struct Stream {
-    const char* name;
-    double x, y;
+    int gargoyle; // whose stream: its frames and its place come from the layout
     int w, h;
     std::vector<double> path;
     double startWidth, endWidth;
@@ -633,8 +639,8 @@ void ribbonPath(cairo_t* cr, const std::vector<double>& pts, double w0, double w
 // Molten ribbon from the mouth towards the pool; the second frame moves the bright streaks on.
 Canvas streamFrame(const Stream& s, int frame)
 {
-    Canvas canvas = placedCanvas(s.w + 2 * kStreamMargin, s.h + 2 * kStreamMargin, s.x - kStreamMargin,
-                                 s.y - kStreamMargin);
+    const layout::Point at = lava::gargoyles[s.gargoyle].streamAt;
+    Canvas canvas = placedCanvas(s.w + 2 * kStreamMargin, s.h + 2 * kStreamMargin, at.x, at.y);
     cairo_t* cr = canvas.cr();
     const std::vector<double> pts = sampleCurve(s.path, 2.0);
     strokeGlow(canvas, pts, s.endWidth + 3, 3, pal::lava.alpha(0.55));
@@ -716,33 +722,31 @@ Canvas orb()
 
 ASSETGEN_JOB(lava_planet)
 {
-    SheetBuilder sheet("lava_planet");
-    sheet.add("lava-planet.png", planetBody());
-    sheet.add("lava-orb.png", orb());
-    const char* facings[4] = {"back", "right", "front", "left"};
-    for (int facing = 0; facing < 4; ++facing)
-        sheet.add(std::string("lava-gargoyle-") + facings[facing] + ".png", gargoyle(facing));
+    SheetBuilder sheet(lava::sheet);
+    sheet.add(lava::planet.frame, planetBody());
+    sheet.add(lava::orb.frame, orb());
+    for (int facing = 0; facing < lava::facingCount; ++facing)
+        sheet.add(lava::gargoyleFrames[facing], gargoyle(facing));
 
     const Stream streams[] = {
-        {"center", 235, 70, 16, 148, {242.5, 71, 242.5, 100, 242.5, 140, 243, 170, 243, 212}, 5, 9},
-        {"right", 291, 122, 112, 196,
+        {0, 16, 148, {242.5, 71, 242.5, 100, 242.5, 140, 243, 170, 243, 212}, 5, 9},
+        {1, 112, 196,
          {391, 123, 385, 129, 379, 142, 376, 158, 371, 182, 366, 210, 366, 240, 358, 268, 340, 292, 318, 306},
          5, 12},
-        {"left", 97, 125, 108, 194,
+        {3, 108, 194,
          {107, 127, 112, 133, 118, 146, 124, 165, 130, 190, 137, 218, 145, 245, 160, 272, 178, 293, 198, 306},
          5, 12},
     };
     for (const Stream& s : streams) {
-        for (int frame = 0; frame < 2; ++frame)
-            sheet.add(std::string("lava-flow-") + s.name + "0" + std::to_string(frame + 1) + ".png",
-                      streamFrame(s, frame));
+        for (int frame = 0; frame < lava::streamFrameCount; ++frame)
+            sheet.add(lava::gargoyles[s.gargoyle].streamFrames[frame], streamFrame(s, frame));
     }
 
     const double fills[3] = {0.0, 0.45, 0.8};
-    for (int level = 0; level < 3; ++level)
-        sheet.add("lava-pool0" + std::to_string(level + 1) + ".png", pool(fills[level], level, false));
-    for (int phase = 0; phase < 4; ++phase)
-        sheet.add("lava-pool0" + std::to_string(phase + 4) + ".png", pool(1.0, phase, true));
+    for (int level = 0; level < lava::poolLevelCount; ++level)
+        sheet.add(lava::poolLevelFrames[level], pool(fills[level], level, false));
+    for (int phase = 0; phase < lava::poolFullFrameCount; ++phase)
+        sheet.add(lava::poolFullFrames[phase], pool(1.0, phase, true));
     sheet.write(out);
 }
 

@@ -5,6 +5,7 @@
 #include "kit/palette.h"
 #include "kit/rng.h"
 #include "kit/sheet.h"
+#include "levels/layout/metal.h"
 #include "registry.h"
 
 #include <cairo.h>
@@ -20,13 +21,16 @@ struct Place {
     double x;
     double y;
 };
-constexpr Place bodyAt{0, 37};  // room round the sphere and its side boxes for outline and haze
-constexpr Place leftSwitchAt{5, 191};
-constexpr Place rightSwitchAt{440, 181};
-constexpr Place leftDisplayAt{127, 233};
-constexpr Place rightDisplayAt{303, 223};
-constexpr Place lightAt{352, 92};
-constexpr Place doorAt{146, 108};
+namespace metal = layout::metal;
+constexpr Place placeOf(layout::Point at) { return {static_cast<double>(at.x), static_cast<double>(at.y)}; }
+// The body's frame leaves room round the sphere and its side boxes for outline and haze.
+constexpr Place bodyAt = placeOf(metal::planet.at);
+constexpr Place leftSwitchAt = placeOf(metal::leftSwitch.at);
+constexpr Place rightSwitchAt = placeOf(metal::rightSwitch.at);
+constexpr Place leftDisplayAt = placeOf(metal::leftSwitch.displayAt);
+constexpr Place rightDisplayAt = placeOf(metal::rightSwitch.displayAt);
+constexpr Place lightAt = placeOf(metal::lightAt);
+constexpr Place doorAt = placeOf(metal::doorAt);
 
 constexpr int bodyWidth = 512;
 constexpr int bodyHeight = 450;
@@ -666,19 +670,19 @@ Canvas drawOrb()
 
 ASSETGEN_JOB(metal_planet)
 {
-    SheetBuilder sheet("metal_planet");
-    sheet.add("metal-planet.png", drawBody());
-    sheet.add("metal-orb.png", drawOrb());
-    sheet.add("metal-switch-off.png", drawSwitch(false));
-    sheet.add("metal-switch-on.png", drawSwitch(true));
-    for (int i = 0; i < 3; ++i) {
-        sheet.add("metal-symbols-left0" + std::to_string(i + 1) + ".png", drawDisplay(true, i));
-        sheet.add("metal-symbols-right0" + std::to_string(i + 1) + ".png", drawDisplay(false, i));
+    SheetBuilder sheet(metal::sheet);
+    sheet.add(metal::planet.frame, drawBody());
+    sheet.add(metal::orbFrame, drawOrb());
+    sheet.add(metal::switchOffFrame, drawSwitch(false));
+    sheet.add(metal::switchOnFrame, drawSwitch(true));
+    for (int i = 0; i < metal::symbolCount; ++i) {
+        sheet.add(metal::leftSwitch.symbolFrames[i], drawDisplay(true, i));
+        sheet.add(metal::rightSwitch.symbolFrames[i], drawDisplay(false, i));
     }
-    sheet.add("metal-light-off.png", drawLight(false));
-    sheet.add("metal-light-on.png", drawLight(true));
-    sheet.add("metal-door-closed.png", drawDoor(false));
-    sheet.add("metal-door-open.png", drawDoor(true));
+    sheet.add(metal::lightOffFrame, drawLight(false));
+    sheet.add(metal::lightOnFrame, drawLight(true));
+    sheet.add(metal::doorClosedFrame, drawDoor(false));
+    sheet.add(metal::doorOpenFrame, drawDoor(true));
     sheet.write(out);
 }
 

@@ -5,31 +5,31 @@
 #include "kit/palette.h"
 #include "kit/rng.h"
 #include "kit/sheet.h"
+#include "levels/layout/mushroom.h"
 #include "registry.h"
 
 #include <cairo.h>
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string>
 
 namespace assetgen {
 namespace {
 
-// Frame sizes are chosen to fit the thirteen fixed places on the planet (see the scene's table).
+// Frame sizes are chosen to fit the thirteen fixed places on the planet (see the planet's layout).
 constexpr int planetSize = 384;
 constexpr double planetRadius = 188;
 constexpr int orbSize = 72;
 constexpr double orbRadius = 24;
 
-struct Place {
-    int x;
-    int y;
-};
-constexpr Place planetAt{64, 60};
+namespace mushroom = layout::mushroom;
+using Kind = mushroom::Kind;
 
-enum class Kind { Center, Left, Right, Top };
+// Room round the globe for its haze and horizon grass; the scene places the frame this much further up and left.
+constexpr int planetMargin = 20;
+// The globe's own corner on the planet.
+constexpr layout::Point planetAt{mushroom::planet.at.x + planetMargin, mushroom::planet.at.y + planetMargin};
 
 // One mushroom inside its frame: where the stem stands, how it leans, how big it is.
 struct Shape {
@@ -60,30 +60,6 @@ const Shape& shapeOf(Kind kind)
     }
     return topShape;
 }
-
-const char* nameOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Center: return "center";
-    case Kind::Left: return "left";
-    case Kind::Right: return "right";
-    case Kind::Top: break;
-    }
-    return "top";
-}
-
-// The places of the mushrooms on the planet, to give each stem a patch of shaded ground.
-struct Planted {
-    Kind kind;
-    int x;
-    int y;
-};
-constexpr Planted planted[] = {
-    {Kind::Top, 199, 0},      {Kind::Right, 334, 17},   {Kind::Center, 128, 209}, {Kind::Left, 62, 158},
-    {Kind::Right, 406, 194},  {Kind::Center, 206, 231}, {Kind::Center, 207, 51},  {Kind::Center, 292, 168},
-    {Kind::Center, 177, 135}, {Kind::Center, 259, 93},  {Kind::Right, 362, 119},  {Kind::Right, 333, 217},
-    {Kind::Left, 129, 56},
-};
 
 // Colours of this planet, built from the shared palette.
 const Ramp capRamp = palette::mushroomRamp;
@@ -538,11 +514,11 @@ Canvas drawOrbFrame()
 }
 
 // Where a mushroom of this kind touches the ground, in planet-body pixels.
-void groundPoint(const Planted& p, double& x, double& y)
+void groundPoint(const mushroom::MushroomPlace& p, double& x, double& y)
 {
     const Shape& s = shapeOf(p.kind);
-    x = p.x + s.baseX - planetAt.x;
-    y = p.y + s.baseY - planetAt.y;
+    x = p.at.x + s.baseX - planetAt.x;
+    y = p.at.y + s.baseY - planetAt.y;
 }
 
 void drawGrassBlade(cairo_t* cr, double x, double y, double h, double tilt)
@@ -552,9 +528,6 @@ void drawGrassBlade(cairo_t* cr, double x, double y, double h, double tilt)
     cairo_curve_to(cr, x + tilt * 0.4, y - h * 0.6, x + 1.6, y - h * 0.3, x + 2.2, y);
     cairo_close_path(cr);
 }
-
-// Room round the globe for its haze and horizon grass; the scene places the frame this much further up and left.
-constexpr int planetMargin = 20;
 
 Canvas drawPlanetFrame()
 {
@@ -604,7 +577,7 @@ Canvas drawPlanetFrame()
     }
 
     // Each mushroom stands on a darker patch of ground.
-    for (const Planted& p : planted) {
+    for (const mushroom::MushroomPlace& p : mushroom::mushrooms) {
         double gx, gy;
         groundPoint(p, gx, gy);
         const double w = shapeOf(p.kind).stemWidth * 1.8;
@@ -690,15 +663,12 @@ Canvas drawPlanetFrame()
 
 ASSETGEN_JOB(mushroom_planet)
 {
-    SheetBuilder sheet("mushroom_planet");
-    sheet.add("mushroom-planet.png", drawPlanetFrame());
-    sheet.add("mushroom-orb.png", drawOrbFrame());
+    SheetBuilder sheet(mushroom::sheet);
+    sheet.add(mushroom::planet.frame, drawPlanetFrame());
+    sheet.add(mushroom::orb.frame, drawOrbFrame());
     for (const Kind kind : {Kind::Center, Kind::Left, Kind::Right, Kind::Top}) {
-        for (int frame = 0; frame < 6; ++frame) {
-            char name[64];
-            std::snprintf(name, sizeof name, "mushroom-%s-%02d.png", nameOf(kind), frame);
-            sheet.add(name, drawMushroomFrame(kind, frame));
-        }
+        for (int frame = 0; frame < mushroom::popFrameCount; ++frame)
+            sheet.add(mushroom::popFramesOf(kind)[frame], drawMushroomFrame(kind, frame));
     }
     sheet.write(out);
 }

@@ -2,12 +2,12 @@
 // the planet, the green and red fruit, a young tree that bursts up and blossoms in six steps,
 // and the orb it bears.
 #include "kit/canvas.h"
-#include "levels/tree_links.h"
 #include "kit/fit.h"
 #include "kit/paint.h"
 #include "kit/palette.h"
 #include "kit/rng.h"
 #include "kit/sheet.h"
+#include "levels/layout/tree.h"
 #include "registry.h"
 
 #include <cairo.h>
@@ -24,16 +24,17 @@ namespace assetgen {
 namespace {
 
 namespace pal = palette;
+namespace tree = layout::tree;
 
 // Where the scene puts things (planet-local pixels); the art is drawn in these coordinates.
 // The body's frame is the whole planet square: the crown reaches almost to its sides.
-constexpr double kBodyX = 0, kBodyY = 0;
+constexpr double kBodyX = tree::planet.at.x, kBodyY = tree::planet.at.y;
 constexpr int kBodyW = 512, kBodyH = 512;
 constexpr double kSphereCx = 256, kSphereCy = 352, kSphereR = 148;
 constexpr double kTrunkX = 256, kTrunkBaseY = 396;
 // The young tree grows from a patch of soil; its frames and the orb share this corner, so the
 // tree can only spread right of and below it, and the orb sits in its crown's top-left.
-constexpr double kGrowthX = 311, kGrowthY = 275;
+constexpr double kGrowthX = tree::growthAt.x, kGrowthY = tree::growthAt.y;
 constexpr int kGrowthW = 100, kGrowthH = 138;
 // Frame-local: where the trunk meets the soil; the planet's soil patch is drawn under it.
 constexpr double kRootX = 48, kRootY = 127;
@@ -709,13 +710,13 @@ Canvas orb()
 
 ASSETGEN_JOB(tree_planet)
 {
-    SheetBuilder sheet("tree_planet");
-    sheet.add("tree-planet.png", planetBody());
-    sheet.add("tree-fruit-green.png", fruit(kGreenFruit));
-    sheet.add("tree-fruit-red.png", fruit(kRedFruit));
-    for (int step = 1; step <= 6; ++step)
-        sheet.add("tree-growth0" + std::to_string(step) + ".png", growth(step));
-    sheet.add("tree-orb.png", orb());
+    SheetBuilder sheet(tree::sheet);
+    sheet.add(tree::planet.frame, planetBody());
+    sheet.add(tree::greenFruitFrame, fruit(kGreenFruit));
+    sheet.add(tree::redFruitFrame, fruit(kRedFruit));
+    for (int step = 1; step <= tree::growthFrameCount; ++step)
+        sheet.add(tree::growthFrames[step - 1], growth(step));
+    sheet.add(tree::orb.frame, orb());
     sheet.write(out);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "levels/layout/placement.h"
+
+// The cat planet as drawn by its sheet and placed by its scene.
+namespace layout::cat {
+
+inline constexpr Sheet sheet{"cat_planet.png", "cat_planet.json"};
+
+inline constexpr Placed face{"cat-planet.png", {4, 25}};
+inline constexpr Placed orb{"cat-orb.png", {216, 427}};
+// The face has a hole where the mouth is; the mouth is drawn under it.
+inline constexpr Point mouthAt{111, 355};
+inline constexpr const char* mouthOpenFrame = "cat-mouth-open.png";
+inline constexpr const char* mouthClosedFrame = "cat-mouth-closed.png";
+inline constexpr Point eyesAt{112, 227};
+inline constexpr const char* eyesOpenFrame = "cat-eyes-open.png";
+inline constexpr const char* eyesClosedFrame = "cat-eyes-closed.png";
+
+// Top-left corners of the three rabbits at the start.
+inline constexpr Point rabbitStarts[] = {{100, 69}, {352, 89}, {220, 138}};
+inline constexpr int rabbitCount = static_cast<int>(sizeof(rabbitStarts) / sizeof(rabbitStarts[0]));
+
+inline constexpr const char* rabbitSitFrame = "cat-rabbit02.png";
+inline constexpr const char* rabbitHopFrame = "cat-rabbit01.png";
+inline constexpr const char* rabbitWaryFrame = "cat-rabbit-wary.png";
+// A running rabbit alternates sitting and hopping, starting from sitting.
+inline constexpr const char* rabbitRunFrames[] = {rabbitSitFrame, rabbitHopFrame};
+inline constexpr int rabbitRunFrameCount = static_cast<int>(sizeof(rabbitRunFrames) / sizeof(rabbitRunFrames[0]));
+
+// A rabbit whose top-left corner enters this box drops into the hole.
+inline constexpr Box hole{180, 80, 76, 16};
+// A rabbit's top-left corner is pushed no further than this box's edges.
+inline constexpr Box roam{64, 24, 330, 154};
+
+} // namespace layout::cat
