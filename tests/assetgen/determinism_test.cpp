@@ -72,3 +72,27 @@ TEST(AssetGenerator, TwoRunsInParallelAndOneJobAtATimeWriteIdenticalFiles)
         EXPECT_TRUE(bytes == other->second) << name << " differs between runs";
     }
 }
+
+TEST(AssetGenerator, ThePlainPackIsTheSameWithOrWithoutTheSharpOne)
+{
+    const ScratchDir both("both");
+    const ScratchDir plain("plain");
+    ASSERT_EQ(runGenerator(both.path()), 0);
+    ASSERT_EQ(runGenerator(plain.path(), "--1x"), 0);
+
+    const auto all = readTree(both.path());
+    const auto alone = readTree(plain.path());
+    ASSERT_FALSE(alone.empty());
+    std::size_t sharp = 0;
+    for (const auto& [name, bytes] : all) {
+        if (name.rfind("assets/2x/", 0) == 0) {
+            ++sharp;
+            continue;
+        }
+        const auto other = alone.find(name);
+        ASSERT_NE(other, alone.end()) << name << " written only beside the sharp pack";
+        EXPECT_TRUE(bytes == other->second) << name << " changes when the sharp pack is drawn too";
+    }
+    EXPECT_EQ(all.size() - sharp, alone.size());
+    EXPECT_GT(sharp, 0u);
+}

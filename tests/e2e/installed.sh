@@ -20,6 +20,7 @@ id=io.github.lumivor.Lumivor
 expected=(
     games/lumivor games/lumivor-quiet
     share/games/lumivor/assets/lumivor-bg.png share/games/lumivor/assets/lumivor-icon.png
+    share/games/lumivor/assets/2x/lumivor-bg.png share/games/lumivor/assets/2x/tree_planet.json
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/lumivor.svg
     share/man/man6/lumivor.6.gz share/man/man6/lumivor-quiet.6.gz

@@ -1,5 +1,7 @@
 #include "parallel.h"
 
+#include "kit/pack_scale.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -26,7 +28,10 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t)>& body
 {
     std::vector<std::exception_ptr> failures(count);
     std::atomic<std::size_t> next{0};
+    // Helpers draw at the caller's pack scale.
+    const int scale = packScale();
     const auto work = [&] {
+        const PackScale same(scale);
         for (std::size_t i = next++; i < count; i = next++) {
             try {
                 body(i);

@@ -63,7 +63,7 @@ Stereo finalTune()
 
 } // namespace assetgen::audio
 
-ASSETGEN_JOB(music_final)
+ASSETGEN_JOB_ONCE(music_final)
 {
     using namespace assetgen::audio;
     const JobTimer timer("music_final");

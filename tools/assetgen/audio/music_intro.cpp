@@ -48,7 +48,7 @@ Stereo introTune()
 
 } // namespace assetgen::audio
 
-ASSETGEN_JOB(music_intro)
+ASSETGEN_JOB_ONCE(music_intro)
 {
     using namespace assetgen::audio;
     const JobTimer timer("music_intro");

@@ -112,7 +112,7 @@ Stereo kickSnareLayer()
 
 } // namespace assetgen::audio
 
-ASSETGEN_JOB(music_layers)
+ASSETGEN_JOB_ONCE(music_layers)
 {
     using namespace assetgen::audio;
     const JobTimer timer("music_layers");

@@ -67,7 +67,7 @@ double loudestRms(const Samples& s, double seconds)
 
 } // namespace assetgen::audio
 
-ASSETGEN_JOB(sound_effects)
+ASSETGEN_JOB_ONCE(sound_effects)
 {
     using namespace assetgen::audio;
     const JobTimer timer("sound_effects");

@@ -1,5 +1,6 @@
 #include "kit/canvas.h"
 
+#include "kit/pack_scale.h"
 #include "kit/png_file.h"
 
 #include <stdexcept>
@@ -9,11 +10,13 @@
 namespace assetgen {
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height)
+    : width_(width), height_(height), scale_(packScale())
 {
     if (width <= 0 || height <= 0)
         throw std::runtime_error("canvas size must be positive: " + std::to_string(width) + "x" + std::to_string(height));
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale_, height * scale_);
+    if (scale_ != 1)
+        cairo_surface_set_device_scale(surface_, scale_, scale_);
     cr_ = cairo_create(surface_);
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot create a cairo context");
@@ -34,6 +37,7 @@ Canvas::~Canvas()
 Canvas::Canvas(Canvas&& other) noexcept
     : width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
+      scale_(std::exchange(other.scale_, 1)),
       surface_(std::exchange(other.surface_, nullptr)),
       cr_(std::exchange(other.cr_, nullptr))
 {
@@ -48,6 +52,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept
             cairo_surface_destroy(surface_);
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
+        scale_ = std::exchange(other.scale_, 1);
         surface_ = std::exchange(other.surface_, nullptr);
         cr_ = std::exchange(other.cr_, nullptr);
     }

@@ -7,6 +7,8 @@
 namespace assetgen {
 
 // A transparent ARGB32 cairo image and its drawing context; one per frame or screen.
+// Sizes and drawing are in 1x pixels; the image holds packScale() pixels per unit (cairo's
+// device scale), so the same drawing code paints either pack.
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -20,6 +22,8 @@ public:
     [[nodiscard]] cairo_surface_t* surface() const { return surface_; }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
+    // Image pixels per drawing unit.
+    [[nodiscard]] int scale() const { return scale_; }
 
     // Writes the picture as PNG; throws std::runtime_error on failure.
     void writePng(const std::filesystem::path& path) const;
@@ -27,6 +31,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
+    int scale_ = 1;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "kit/fit.h"
 
+#include "kit/pack_scale.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +62,18 @@ double fittedScale(int width, int height, const std::function<void(cairo_t*, dou
 
 Canvas drawFitted(int width, int height, const std::function<void(cairo_t*, double scale)>& draw)
 {
+    if (packScale() != 1) {
+        // The sharp pack keeps the 1x pack's choice, so both packs hold the same drawing.
+        double scale = 1.0;
+        {
+            const PackScale once(1);
+            scale = fittedScale(width, height, draw);
+        }
+        Canvas frame(width, height);
+        draw(frame.cr(), scale);
+        lastFittedScale = scale;
+        return frame;
+    }
     // Painted on a larger scratch canvas, so paint past the frame can be measured.
     const int margin = std::max(width, height) / 2 + 16;
     double scale = 1.0;

@@ -11,6 +11,16 @@ namespace assetgen::paint {
 
 namespace {
 
+// Image pixels per device unit of whatever `cr` paints on now (2 on the sharp pack's canvases).
+double pixelsPerUnit(cairo_t* cr)
+{
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(cr), &sx, &sy);
+    return sx;
+}
+
+void blurPixels(cairo_surface_t* surface, int radius);
+
 // An A8 surface covering the current path's device-space extents (plus a margin), with a
 // context whose user space matches the caller's.
 class DeviceMask {
@@ -34,7 +44,12 @@ public:
         top_ = static_cast<int>(std::floor(minY - marginDevice));
         const int width = std::max(1, static_cast<int>(std::ceil(maxX + marginDevice)) - left_);
         const int height = std::max(1, static_cast<int>(std::ceil(maxY + marginDevice)) - top_);
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+        // As sharp as the picture it is painted onto.
+        pixels_ = pixelsPerUnit(source);
+        const int scale = static_cast<int>(pixels_);
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, width * scale, height * scale);
+        if (scale != 1)
+            cairo_surface_set_device_scale(surface_, pixels_, pixels_);
         cr_ = cairo_create(surface_);
         cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
         cairo_translate(cr_, -left_, -top_);
@@ -64,10 +79,11 @@ public:
         cairo_fill(cr_);
         cairo_restore(cr_);
     }
-    void blur(int radius)
+    // `radius` in device units of the caller.
+    void blur(double radius)
     {
         cairo_surface_flush(surface_);
-        blurSurface(surface_, radius);
+        blurPixels(surface_, static_cast<int>(std::lround(radius * pixels_)));
         cairo_surface_mark_dirty(surface_);
     }
     // Paints `c` through the mask onto `target`, optionally clipped to the target's current path.
@@ -86,6 +102,7 @@ private:
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     cairo_path_t* path_ = nullptr;
+    double pixels_ = 1;
     int left_ = 0;
     int top_ = 0;
 };
@@ -105,7 +122,7 @@ void crescent(cairo_t* cr, double dx, double dy, double softness, Colour c)
     DeviceMask mask(cr, 2);
     mask.shape(0, 0);
     mask.shape(dx, dy, true);
-    mask.blur(static_cast<int>(std::lround(softness * scale)));
+    mask.blur(softness * scale);
     mask.paintOnto(cr, c, true);
 }
 
@@ -333,13 +350,21 @@ void dropShadow(cairo_t* cr, double dx, double dy, double blur, Colour c)
     const int radius = static_cast<int>(std::lround(blur * scale));
     DeviceMask mask(cr, (std::abs(dx) + std::abs(dy)) * scale + 3 * radius + 2);
     mask.shape(dx, dy);
-    mask.blur(radius);
+    mask.blur(blur * scale);
     mask.paintOnto(cr, c, false);
 }
 
 void glow(cairo_t* cr, double blur, Colour c) { dropShadow(cr, 0, 0, blur, c); }
 
 void blurSurface(cairo_surface_t* surface, int radius)
+{
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(surface, &sx, &sy);
+    blurPixels(surface, static_cast<int>(std::lround(radius * sx)));
+}
+
+namespace {
+void blurPixels(cairo_surface_t* surface, int radius)
 {
     if (radius <= 0)
         return;
@@ -354,6 +379,7 @@ void blurSurface(cairo_surface_t* surface, int radius)
     for (int i = 0; i < 3; ++i)
         boxBlurPass(data, width, height, stride, channels, passRadius);
 }
+} // namespace
 
 // --- noise ---------------------------------------------------------------------------------------
 
@@ -400,18 +426,23 @@ void shadePixels(cairo_t* cr, const std::function<Colour(double x, double y)>& c
     const int height = static_cast<int>(std::ceil(maxY)) + 1 - top;
     if (width <= 0 || height <= 0)
         return;
-    cairo_surface_t* texture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    // One colour per image pixel, however many of them back a device unit.
+    const double pixels = pixelsPerUnit(cr);
+    const int scale = static_cast<int>(pixels);
+    cairo_surface_t* texture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
+    if (scale != 1)
+        cairo_surface_set_device_scale(texture, pixels, pixels);
     unsigned char* data = cairo_image_surface_get_data(texture);
     const int stride = cairo_image_surface_get_stride(texture);
     cairo_matrix_t toUser;
     cairo_get_matrix(cr, &toUser);
     cairo_matrix_invert(&toUser);
     const auto byte = [](double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-    for (int py = 0; py < height; ++py) {
+    for (int py = 0; py < height * scale; ++py) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + py * stride);
-        for (int px = 0; px < width; ++px) {
-            double ux = left + px + 0.5;
-            double uy = top + py + 0.5;
+        for (int px = 0; px < width * scale; ++px) {
+            double ux = left + (px + 0.5) / pixels;
+            double uy = top + (py + 0.5) / pixels;
             cairo_matrix_transform_point(&toUser, &ux, &uy);
             const Colour c = colourAt(ux, uy);
             const double a = std::clamp(c.a, 0.0, 1.0);

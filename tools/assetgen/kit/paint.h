@@ -88,7 +88,8 @@ void outlinePreserve(cairo_t* cr, Colour c = palette::outline, double width = kO
 void dropShadow(cairo_t* cr, double dx, double dy, double blur, Colour c = palette::shadow.alpha(0.45));
 // Soft glow around the current path (a blurred, coloured copy behind it); keeps the path.
 void glow(cairo_t* cr, double blur, Colour c);
-// Three-pass box blur of an ARGB32 or A8 image surface, radius in pixels.
+// Three-pass box blur of an ARGB32 or A8 image surface, radius in 1x pixels (times the
+// surface's device scale, so a sharp-pack layer blurs as far as its 1x twin).
 void blurSurface(cairo_surface_t* surface, int radius);
 
 // --- noise ----------------------------------------------------------------------------------

@@ -211,11 +211,19 @@ void SheetBuilder::write(const OutputDirs& out) const
     if (best.empty())
         throw std::runtime_error("sheet " + stem_ + " does not fit in " + std::to_string(kMaxAtlasSide) + " px");
 
+    // Laid out in 1x units, so the sharp pack's atlas is the same layout at twice the coordinates.
     Canvas atlas(bestWidth, bestHeight);
+    const int scale = atlas.scale();
+    if (std::max(bestWidth, bestHeight) * scale > kMaxAtlasSide)
+        throw std::runtime_error("sheet " + stem_ + " at scale " + std::to_string(scale) + " does not fit in " +
+                                 std::to_string(kMaxAtlasSide) + " px");
     cairo_t* cr = atlas.cr();
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     for (std::size_t i = 0; i < frames_.size(); ++i) {
         const Canvas& frame = frames_[i].second;
+        if (frame.scale() != scale)
+            throw std::runtime_error("sheet " + stem_ + ": frame " + frames_[i].first + " drawn at scale " +
+                                     std::to_string(frame.scale()) + " in a sheet at scale " + std::to_string(scale));
         const int x = best[i].x + kPadding;
         const int y = best[i].y + kPadding;
         cairo_surface_flush(frame.surface());
@@ -229,10 +237,10 @@ void SheetBuilder::write(const OutputDirs& out) const
     json << "{\"frames\": {\n";
     for (std::size_t n = 0; n < byName.size(); ++n) {
         const std::size_t i = byName[n];
-        const int w = frames_[i].second.width();
-        const int h = frames_[i].second.height();
+        const int w = frames_[i].second.width() * scale;
+        const int h = frames_[i].second.height() * scale;
         json << "\t\"" << jsonEscape(frames_[i].first) << "\": {\n"
-             << "\t\t\"frame\": {\"x\": " << best[i].x + kPadding << ", \"y\": " << best[i].y + kPadding
+             << "\t\t\"frame\": {\"x\": " << (best[i].x + kPadding) * scale << ", \"y\": " << (best[i].y + kPadding) * scale
              << ", \"w\": " << w << ", \"h\": " << h << "},\n"
              << "\t\t\"rotated\": false,\n"
              << "\t\t\"trimmed\": false,\n"
@@ -242,13 +250,15 @@ void SheetBuilder::write(const OutputDirs& out) const
     }
     json << "},\n\"meta\": {\n"
          << "\t\"image\": \"" << jsonEscape(stem_) << ".png\",\n"
-         << "\t\"size\": {\"w\": " << bestWidth << ", \"h\": " << bestHeight << "},\n"
+         << "\t\"size\": {\"w\": " << bestWidth * scale << ", \"h\": " << bestHeight * scale << "},\n"
          << "\t\"format\": \"RGBA8888\",\n"
-         << "\t\"scale\": \"1\"\n"
+         << "\t\"scale\": \"" << scale << "\"\n"
          << "}\n}\n";
     writeText(out.assets / (stem_ + ".json"), json.str());
 
-    writeContactSheet(out, byName);
+    // One contact sheet is enough to review the drawings; the 1x one is made.
+    if (scale == 1)
+        writeContactSheet(out, byName);
 }
 
 void SheetBuilder::writeContactSheet(const OutputDirs& out, const std::vector<std::size_t>& byName) const

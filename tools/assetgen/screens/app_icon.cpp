@@ -6,6 +6,10 @@
 
 #include <cairo-svg.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -59,6 +63,31 @@ void writePngIcon(const std::filesystem::path& path, int size)
     canvas.writePng(path);
 }
 
+// cairo names the SVG's surfaces and images by a count over the whole process, which depends on
+// what other jobs drew first: numbered in order of appearance instead, the file is the same every run.
+void renumberSurfaces(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    // An id where it is named or referred to, never inside the embedded pictures' data.
+    static const std::regex surfaceId("(id=\"|#)(surface|image)([0-9]+)");
+    std::map<std::string, int> numbers;
+    std::string renumbered;
+    auto last = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), surfaceId), end; it != end; ++it) {
+        const auto inserted = numbers.emplace((*it)[2].str() + (*it)[3].str(), static_cast<int>(numbers.size()) + 1);
+        renumbered.append(last, (*it)[0].first);
+        renumbered += (*it)[1].str() + (*it)[2].str() + std::to_string(inserted.first->second);
+        last = (*it)[0].second;
+    }
+    renumbered.append(last, text.cend());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << renumbered;
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
 void writeSvgIcon(const std::filesystem::path& path)
 {
     cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), kDesign, kDesign);
@@ -75,11 +104,12 @@ void writeSvgIcon(const std::filesystem::path& path)
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + path.string() + ": " + cairo_status_to_string(status));
+    renumberSurfaces(path);
 }
 
 } // namespace
 
-ASSETGEN_JOB(app_icon)
+ASSETGEN_JOB_ONCE(app_icon)
 {
     for (const int size : kPngSizes) {
         const auto folder = out.icons / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
