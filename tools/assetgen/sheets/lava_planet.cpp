@@ -53,27 +53,33 @@ const Ramp kStone{pal::rockLight.mix(pal::metalLight, 0.35), pal::rock.mix(pal::
 const Ramp kStoneDeep{pal::rock.mix(pal::metal, 0.3), pal::rockDark, pal::basalt};
 const Ramp kBasalt{pal::rockDark.lighter(0.12), pal::basalt.mix(pal::rockDark, 0.45), pal::basalt.darker(0.35)};
 
-// A blurred copy of a stroked path painted under what follows: the heat haze of lava.
-void strokeGlow(Canvas& canvas, const std::vector<double>& xy, double width, int blur, Colour c)
+// Blurs `layer` (a canvas the size of `canvas`) and lays it over `canvas` `times` times.
+void paintBlurred(Canvas& canvas, const Canvas& layer, int blur, int times)
 {
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.width(), canvas.height());
-    cairo_t* lcr = cairo_create(layer);
-    cairo_matrix_t matrix;
-    cairo_get_matrix(canvas.cr(), &matrix);
-    cairo_set_matrix(lcr, &matrix);
-    paint::curvePath(lcr, xy);
-    paint::outlinePreserve(lcr, c, width);
-    cairo_destroy(lcr);
-    cairo_surface_flush(layer);
-    paint::blurSurface(layer, blur);
-    cairo_surface_mark_dirty(layer);
+    cairo_surface_flush(layer.surface());
+    paint::blurSurface(layer.surface(), blur);
+    cairo_surface_mark_dirty(layer.surface());
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, layer, 0, 0);
-    cairo_paint(cr);
+    for (int i = 0; i < times; ++i) {
+        cairo_set_source_surface(cr, layer.surface(), 0, 0);
+        cairo_paint(cr);
+    }
     cairo_restore(cr);
-    cairo_surface_destroy(layer);
+}
+
+// A blurred copy of a stroked path painted under what follows: the heat haze of lava.
+void strokeGlow(Canvas& canvas, const std::vector<double>& xy, double width, int blur, Colour c)
+{
+    // A canvas of the same size and pack scale, drawn in the same user space.
+    Canvas layer(canvas.width(), canvas.height());
+    cairo_matrix_t matrix;
+    cairo_get_matrix(canvas.cr(), &matrix);
+    cairo_set_matrix(layer.cr(), &matrix);
+    paint::curvePath(layer.cr(), xy);
+    paint::outlinePreserve(layer.cr(), c, width);
+    paintBlurred(canvas, layer, blur, 1);
 }
 
 // Mirrors x about the middle of a gargoyle frame, so one drawing serves both profiles.
@@ -723,23 +729,11 @@ Canvas centreHeat(int frame)
     cairo_t* cr = canvas.cr();
     // Halo: the silhouette of the facing that pours, blurred, in lava colours.
     const Canvas figure = gargoyle(lava::correctFacing[lava::streamlessGargoyle]);
-    cairo_surface_t* halo = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kGargoyleW, kHeatH);
-    cairo_t* hcr = cairo_create(halo);
-    paint::setColour(hcr, pal::lavaHot.mix(pal::lava, 0.5));
-    cairo_mask_surface(hcr, figure.surface(), 0, 0);
-    cairo_destroy(hcr);
-    cairo_surface_flush(halo);
-    paint::blurSurface(halo, 6);
-    cairo_surface_mark_dirty(halo);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
+    Canvas halo(kGargoyleW, kHeatH);
+    paint::setColour(halo.cr(), pal::lavaHot.mix(pal::lava, 0.5));
+    cairo_mask_surface(halo.cr(), figure.surface(), 0, 0);
     // Laid on several times for a hot edge right round the stone; one pass less flickers.
-    for (int pass = 0; pass < (frame == 0 ? 4 : 3); ++pass) {
-        cairo_set_source_surface(cr, halo, 0, 0);
-        cairo_paint(cr);
-    }
-    cairo_restore(cr);
-    cairo_surface_destroy(halo);
+    paintBlurred(canvas, halo, 6, frame == 0 ? 4 : 3);
     // The tongue: over the crater lip and down into the lake at every fill level.
     const Stream tongue{lava::streamlessGargoyle, 0, 0, {245, 249, 245.5, 262, 246, 282, 246, 308}, 22, 40};
     paintStream(canvas, tongue, frame);
