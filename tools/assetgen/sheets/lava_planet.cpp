@@ -53,12 +53,16 @@ const Ramp kStone{pal::rockLight.mix(pal::metalLight, 0.35), pal::rock.mix(pal::
 const Ramp kStoneDeep{pal::rock.mix(pal::metal, 0.3), pal::rockDark, pal::basalt};
 const Ramp kBasalt{pal::rockDark.lighter(0.12), pal::basalt.mix(pal::rockDark, 0.45), pal::basalt.darker(0.35)};
 
-// Blurs `layer` (a canvas the size of `canvas`) and lays it over `canvas` `times` times.
-void paintBlurred(Canvas& canvas, const Canvas& layer, int blur, int times)
+void blurLayer(const Canvas& layer, int blur)
 {
     cairo_surface_flush(layer.surface());
     paint::blurSurface(layer.surface(), blur);
     cairo_surface_mark_dirty(layer.surface());
+}
+
+// Lays `layer` (a canvas the size of `canvas`) over `canvas` `times` times.
+void layOver(Canvas& canvas, const Canvas& layer, int times)
+{
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -79,7 +83,8 @@ void strokeGlow(Canvas& canvas, const std::vector<double>& xy, double width, int
     cairo_set_matrix(layer.cr(), &matrix);
     paint::curvePath(layer.cr(), xy);
     paint::outlinePreserve(layer.cr(), c, width);
-    paintBlurred(canvas, layer, blur, 1);
+    blurLayer(layer, blur);
+    layOver(canvas, layer, 1);
 }
 
 // Mirrors x about the middle of a gargoyle frame, so one drawing serves both profiles.
@@ -720,7 +725,33 @@ Canvas streamFrame(const Stream& s, int frame)
 // The centre gargoyle pours no stream of its own, so facing its way it shows the lava otherwise:
 // its stone glows from behind and a tongue of lava wells from under its plinth into the pool.
 // Drawn behind it and no wider than its picture, so it shows only round its outline and below it.
-constexpr int kHeatH = 150;
+constexpr int kHeatH = 180;
+// How far in from the frame's sides the halo fades out, so it is never sliced flat by the frame.
+constexpr double kHeatFade = 7;
+
+// Fades `layer` to nothing towards its edges (its own pixels: no placement).
+void fadeEdges(const Canvas& layer, double reach)
+{
+    cairo_t* cr = layer.cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    const double w = layer.width();
+    const double h = layer.height();
+    for (const bool across : {true, false}) {
+        const double length = across ? w : h;
+        cairo_pattern_t* ramp = across ? cairo_pattern_create_linear(0, 0, w, 0) : cairo_pattern_create_linear(0, 0, 0, h);
+        // Clear for two pixels at each end, then rising over `reach`.
+        const double clear = 2 / length;
+        cairo_pattern_add_color_stop_rgba(ramp, clear, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(ramp, clear + reach / length, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(ramp, 1 - clear - reach / length, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(ramp, 1 - clear, 0, 0, 0, 0);
+        cairo_set_source(cr, ramp);
+        cairo_paint(cr);
+        cairo_pattern_destroy(ramp);
+    }
+    cairo_restore(cr);
+}
 
 Canvas centreHeat(int frame)
 {
@@ -732,16 +763,18 @@ Canvas centreHeat(int frame)
     Canvas halo(kGargoyleW, kHeatH);
     paint::setColour(halo.cr(), pal::lavaHot.mix(pal::lava, 0.5));
     cairo_mask_surface(halo.cr(), figure.surface(), 0, 0);
+    blurLayer(halo, 6);
+    fadeEdges(halo, kHeatFade);
     // Laid on several times for a hot edge right round the stone; one pass less flickers.
-    paintBlurred(canvas, halo, 6, frame == 0 ? 4 : 3);
+    layOver(canvas, halo, frame == 0 ? 4 : 3);
     // The tongue: over the crater lip and down into the lake at every fill level.
     const Stream tongue{lava::streamlessGargoyle, 0, 0, {245, 249, 245.5, 262, 246, 282, 246, 308}, 22, 40};
     paintStream(canvas, tongue, frame);
     // Embers rising round the figure; the second frame lifts them on.
     Rng rng(0xe3b);
     for (int i = 0; i < 9; ++i) {
-        const double ex = at.x + rng.uniform(4, kGargoyleW - 4);
-        const double ey = at.y + rng.uniform(6, 90) - frame * 5;
+        const double ex = at.x + rng.uniform(10, kGargoyleW - 10);
+        const double ey = at.y + rng.uniform(16, 90) - frame * 5;
         const double r = rng.uniform(1.0, 1.9);
         paint::starDot(cr, ex, ey, r, i % 3 ? pal::lavaHot : pal::lava, r * 2.5);
     }

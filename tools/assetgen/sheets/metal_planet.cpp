@@ -531,7 +531,7 @@ Canvas drawDisplay(bool left, int symbol)
 // Drawn over a display that shows its target symbol: the glass framed in light, the lamp lit.
 Canvas drawDisplayMatch()
 {
-    const int height = static_cast<int>(matchMargin + matchLampDy + matchLampR + 8);
+    const int height = static_cast<int>(matchMargin + matchLampDy + matchLampR + 16); // room for the lamp's glow
     Canvas canvas(displayWidth + 2 * matchMargin, height);
     cairo_t* cr = canvas.cr();
     cairo_translate(cr, matchMargin, matchMargin);
