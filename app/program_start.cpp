@@ -2,11 +2,10 @@
 
 #include "app/command_line.h"
 #include "app/front_end.h"
+#include "platform/console.h"
+#include "platform/display.h"
 #include "resources/pack_folder.h"
 
-#include <X11/Xlib.h>
-
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -17,35 +16,9 @@ std::string programName(int argc, const char* const* argv)
     if (argc < 1 || !argv[0] || !*argv[0])
         return "lumivor";
     const std::string path = argv[0];
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-std::string noDisplayLine()
-{
-    const char* display = std::getenv("DISPLAY");
-    const std::string what = display && *display ? std::string("cannot open the X display \"") + display + "\""
-                                                 : std::string("no X display (DISPLAY is not set)");
-    return "Lumivor needs a graphical desktop: " + what + ".";
-}
-
-// Held open while the game runs: a display whose only client leaves may reset under the
-// window's own connection.
-class DisplayCheck final {
-public:
-    DisplayCheck() : display_(XOpenDisplay(nullptr)) {}
-    ~DisplayCheck()
-    {
-        if (display_)
-            XCloseDisplay(display_);
-    }
-    DisplayCheck(const DisplayCheck&) = delete;
-    DisplayCheck& operator=(const DisplayCheck&) = delete;
-    [[nodiscard]] bool available() const { return display_ != nullptr; }
-
-private:
-    Display* display_;
-};
 
 } // namespace
 
@@ -65,12 +38,13 @@ int answerCommandLine(int argc, const char* const* argv, std::ostream& out, std:
 
 int runFromCommandLine(int argc, const char* const* argv, const BuildFlavour& flavour)
 {
+    useStartingConsole();
     const int early = answerCommandLine(argc, argv, std::cout, std::cerr);
     if (early >= 0)
         return early;
     const DisplayCheck display;
     if (!display.available()) {
-        std::cerr << noDisplayLine() << "\n";
+        std::cerr << display.problem() << "\n";
         return 1;
     }
     choosePackFolder();

@@ -1,8 +1,11 @@
 #include "app/settings.h"
 
+#include "platform/durable_replace.h"
+#include "platform/process.h"
+#include "platform/settings_folder.h"
+
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <ostream>
@@ -10,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -50,7 +52,7 @@ public:
     void reportTo(std::ostream& warnings, const fs::path& file) const
     {
         if (count_)
-            warnings << "Settings: " << file.string() << ": " << list_.str() << "; using the defaults for "
+            warnings << "Settings: " << file.u8string() << ": " << list_.str() << "; using the defaults for "
                      << (count_ == 1 ? "it" : "them") << "\n";
     }
 
@@ -88,13 +90,8 @@ void readLine(std::string_view line, int number, Settings& settings, Problems& p
 
 fs::path settingsFilePath()
 {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome && *configHome)
-        return fs::path(configHome) / "lumivor" / "settings.ini";
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return fs::path(home) / ".config" / "lumivor" / "settings.ini";
-    return {};
+    const fs::path folder = settingsFolder();
+    return folder.empty() ? folder : folder / "settings.ini";
 }
 
 Settings readSettings(const fs::path& file, std::ostream& warnings)
@@ -107,7 +104,7 @@ Settings readSettings(const fs::path& file, std::ostream& warnings)
     if (fs::is_regular_file(file, error))
         in.open(file);
     if (!in.is_open()) {
-        warnings << "Settings: " << file.string() << " cannot be read; using the defaults\n";
+        warnings << "Settings: " << file.u8string() << " cannot be read; using the defaults\n";
         return settings;
     }
     Problems problems;
@@ -123,7 +120,7 @@ std::optional<fs::path> stageSettings(const fs::path& file, const Settings& sett
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     fs::path staged = file;
-    staged += ".new-" + std::to_string(::getpid());
+    staged += ".new-" + std::to_string(processId());
     errno = 0;
     {
         std::ofstream out(staged, std::ios::trunc);
@@ -135,7 +132,7 @@ std::optional<fs::path> stageSettings(const fs::path& file, const Settings& sett
         if (out)
             return staged;
     }
-    warnings << "Settings: cannot write " << file.string() << " (" << (errno ? std::strerror(errno) : "write failed")
+    warnings << "Settings: cannot write " << file.u8string() << " (" << (errno ? std::strerror(errno) : "write failed")
              << "); the settings last only until the game closes\n";
     fs::remove(staged, error);
     return std::nullopt;
@@ -144,10 +141,9 @@ std::optional<fs::path> stageSettings(const fs::path& file, const Settings& sett
 bool commitSettings(const fs::path& staged, const fs::path& file, std::ostream& warnings)
 {
     std::error_code error;
-    fs::rename(staged, file, error);
-    if (!error)
+    if (replaceFileDurably(staged, file, error))
         return true;
-    warnings << "Settings: cannot write " << file.string() << " (" << error.message()
+    warnings << "Settings: cannot write " << file.u8string() << " (" << error.message()
              << "); the settings last only until the game closes\n";
     fs::remove(staged, error);
     return false;

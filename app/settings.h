@@ -21,8 +21,8 @@ struct Settings {
     friend bool operator!=(const Settings& a, const Settings& b) { return !(a == b); }
 };
 
-// $XDG_CONFIG_HOME/lumivor/settings.ini, or ~/.config/lumivor/settings.ini when it is unset
-// or empty; empty when neither variable says where home is.
+// settings.ini in the player's settings folder: $XDG_CONFIG_HOME/lumivor (~/.config/lumivor
+// when it is unset or empty) or %APPDATA%\Lumivor; empty when nothing says where that is.
 [[nodiscard]] std::filesystem::path settingsFilePath();
 
 // The settings in `file`. A missing file gives the defaults; an unreadable file, a line
@@ -31,7 +31,7 @@ struct Settings {
 [[nodiscard]] Settings readSettings(const std::filesystem::path& file, std::ostream& warnings);
 
 // The two halves of an atomic write: the whole new file goes to a temporary beside `file`,
-// then one rename puts it in place, so a crash between them leaves the old file whole.
+// then one durable replace puts it in place, so a crash between them leaves the old file whole.
 // Each reports failure (nothing staged, or false) with one line on `warnings`.
 [[nodiscard]] std::optional<std::filesystem::path> stageSettings(const std::filesystem::path& file,
                                                                  const Settings& settings, std::ostream& warnings);

@@ -1,5 +1,7 @@
 #include "log/cpplog.h"
 
+#include "platform/utc_time.h"
+
 #include <atomic>
 #include <cstring>
 #include <iomanip>
@@ -79,7 +81,7 @@ LogMessage::LogMessage(const char* sourcePath, std::uint32_t line, LogLevel leve
     data_->line = line;
     const std::time_t now = wallClock.load()();
     data_->timeStamp = static_cast<std::int64_t>(now);
-    gmtime_r(&now, &data_->utcTime);
+    data_->utcTime = utcTime(now);
 
     std::ostream& out = data_->stream;
     out << std::setfill(' ') << std::left << std::dec << std::setw(5) << levelName(level) << " - "

@@ -3,11 +3,6 @@
 #include "resources/pack_folder.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 std::string assetPath(const char* fileName)
 {
@@ -22,20 +17,10 @@ AssetFile::~AssetFile()
 bool AssetFile::open(const std::string& path)
 {
     close();
-    // Non-blocking, so a FIFO opens at once and is then refused by its type.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        failure_ = std::strerror(errno);
+    if (!file_.open(path, failure_))
         return false;
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        failure_ = S_ISDIR(status.st_mode) ? "is a directory" : "is not a regular file";
-        ::close(descriptor);
-        return false;
-    }
-    descriptor_ = descriptor;
-    size_ = static_cast<sf::Int64>(status.st_size);
+    if (!buffer_)
+        buffer_ = std::make_unique<char[]>(readAhead);
     position_ = 0;
     failure_.clear();
     return true;
@@ -43,16 +28,25 @@ bool AssetFile::open(const std::string& path)
 
 void AssetFile::close()
 {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-    descriptor_ = -1;
-    size_ = 0;
+    file_.close();
     position_ = 0;
+    bufferStart_ = 0;
+    bufferLength_ = 0;
+}
+
+std::size_t AssetFile::fromBuffer(char* bytes, sf::Int64 wanted)
+{
+    if (position_ < bufferStart_ || position_ >= bufferStart_ + bufferLength_)
+        return 0;
+    const auto count = static_cast<std::size_t>(std::min(wanted, bufferStart_ + bufferLength_ - position_));
+    std::copy_n(buffer_.get() + (position_ - bufferStart_), count, bytes);
+    position_ += static_cast<sf::Int64>(count);
+    return count;
 }
 
 sf::Int64 AssetFile::read(void* data, sf::Int64 size)
 {
-    if (descriptor_ < 0 || size <= 0)
+    if (!file_.isOpen() || size <= 0)
         return 0;
     // Slices, so a stop request is seen within one slice of a long read.
     constexpr sf::Int64 slice = 1 << 20;
@@ -63,12 +57,21 @@ sf::Int64 AssetFile::read(void* data, sf::Int64 size)
             failure_ = "stopped";
             break;
         }
-        const auto wanted = static_cast<std::size_t>(std::min(slice, size - done));
-        const ssize_t got = ::pread(descriptor_, bytes + done, wanted, position_);
-        if (got < 0 && errno == EINTR)
+        if (const std::size_t buffered = fromBuffer(bytes + done, size - done)) {
+            done += static_cast<sf::Int64>(buffered);
             continue;
-        if (got < 0)
-            failure_ = std::strerror(errno);
+        }
+        if (size - done < static_cast<sf::Int64>(readAhead)) {
+            bufferLength_ = 0;
+            const sf::Int64 got = file_.readAt(position_, buffer_.get(), readAhead, failure_);
+            if (got <= 0)
+                break;
+            bufferStart_ = position_;
+            bufferLength_ = got;
+            continue;
+        }
+        const auto wanted = static_cast<std::size_t>(std::min(slice, size - done));
+        const sf::Int64 got = file_.readAt(position_, bytes + done, wanted, failure_);
         if (got <= 0)
             break;
         done += got;
@@ -79,7 +82,7 @@ sf::Int64 AssetFile::read(void* data, sf::Int64 size)
 
 sf::Int64 AssetFile::seek(sf::Int64 position)
 {
-    if (descriptor_ < 0 || position < 0)
+    if (!file_.isOpen() || position < 0)
         return -1;
     position_ = position;
     return position_;
@@ -87,10 +90,10 @@ sf::Int64 AssetFile::seek(sf::Int64 position)
 
 sf::Int64 AssetFile::tell()
 {
-    return descriptor_ < 0 ? -1 : position_;
+    return file_.isOpen() ? position_ : -1;
 }
 
 sf::Int64 AssetFile::getSize()
 {
-    return descriptor_ < 0 ? -1 : size_;
+    return file_.isOpen() ? file_.size() : -1;
 }

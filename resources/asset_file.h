@@ -2,9 +2,12 @@
 
 // Where the pack is, and how its files are opened.
 
+#include "platform/readable_file.h"
+
 #include <SFML/System/InputStream.hpp>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 // The pack folder joined to a bare file name: the one place a file name meets the folder.
@@ -22,7 +25,7 @@ public:
     // False when the path is missing or not a regular file; failure() then says which.
     [[nodiscard]] bool open(const std::string& path);
     void close();
-    [[nodiscard]] bool isOpen() const { return descriptor_ >= 0; }
+    [[nodiscard]] bool isOpen() const { return file_.isOpen(); }
     [[nodiscard]] const std::string& failure() const { return failure_; }
 
     // Once `flag` is set, reads end as if the file ended, so a decoder gives up at once.
@@ -36,8 +39,15 @@ public:
     sf::Int64 getSize() override;
 
 private:
-    int descriptor_ = -1;
-    sf::Int64 size_ = 0;
+    // Small reads (a WAV decoder asks for one sample at a time) are served from a read-ahead
+    // buffer: one system call per block instead of one per sample.
+    static constexpr std::size_t readAhead = 64 << 10;
+    [[nodiscard]] std::size_t fromBuffer(char* bytes, sf::Int64 wanted);
+
+    ReadableFile file_;
+    std::unique_ptr<char[]> buffer_;
+    sf::Int64 bufferStart_ = 0;
+    sf::Int64 bufferLength_ = 0;
     sf::Int64 position_ = 0;
     std::string failure_;
     const std::atomic<bool>* stop_ = nullptr;

@@ -1,9 +1,10 @@
 #include "resources/pack_folder.h"
 
 #include "common/build_info.h"
+#include "platform/process.h"
+#include "platform/program_folder.h"
 #include "resources/asset_manifest.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <system_error>
 
@@ -25,9 +26,10 @@ bool holdsPack(const fs::path& folder)
 
 std::string withSlash(const fs::path& folder)
 {
-    std::string text = folder.lexically_normal().string();
-    if (text.empty() || text.back() != '/')
-        text += '/';
+    // UTF-8 on every system, so a folder name with any letters in it survives.
+    std::string text = folder.lexically_normal().u8string();
+    if (text.empty() || (text.back() != '/' && text.back() != fs::path::preferred_separator))
+        text += static_cast<char>(fs::path::preferred_separator);
     return text;
 }
 
@@ -49,7 +51,7 @@ PackSearch searchPackFolder(const PackPlaces& places)
     tryFolder(inWorkingDirectory, assetFolder, withSlash(inWorkingDirectory));
 
     if (places.dataDirectory && !places.dataDirectory->empty()) {
-        const fs::path inDataDirectory = fs::path(*places.dataDirectory) / "assets";
+        const fs::path inDataDirectory = fs::u8path(*places.dataDirectory) / "assets";
         tryFolder(inDataDirectory, withSlash(fs::absolute(inDataDirectory)), withSlash(inDataDirectory));
     } else {
         search.searched.push_back("$LUMIVOR_DATA_DIR/assets (not set)");
@@ -79,11 +81,8 @@ PackPlaces currentPackPlaces()
     PackPlaces places;
     std::error_code error;
     places.workingDirectory = fs::current_path(error);
-    if (const char* dataDirectory = std::getenv("LUMIVOR_DATA_DIR"))
-        places.dataDirectory = dataDirectory;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (!error)
-        places.programDirectory = program.parent_path();
+    places.dataDirectory = environmentValue("LUMIVOR_DATA_DIR");
+    places.programDirectory = programFolder();
     return places;
 }
 

@@ -20,7 +20,7 @@ struct PackPlaces {
 };
 
 struct PackSearch {
-    // Ends with '/'. "assets/" when no place held the pack, as if it were simply missing.
+    // Ends with the system's separator. "assets/" when no place held the pack, as if it were simply missing.
     std::string folder;
     bool found = false;
     // Every place looked at, in order, as the player should read it.
@@ -31,7 +31,7 @@ struct PackSearch {
 [[nodiscard]] PackSearch searchPackFolder(const PackPlaces& places);
 // The one stderr line for a pack found nowhere, naming every place searched.
 [[nodiscard]] std::string packNotFoundLine(const PackSearch& search);
-// This process's places: the working directory, the environment and /proc/self/exe.
+// This process's places: the working directory, the environment and the program's folder.
 [[nodiscard]] PackPlaces currentPackPlaces();
 
 // Searches this process's places, reports a pack found nowhere on stderr and remembers

@@ -17,12 +17,23 @@ LUMIVOR_TEST_PACKAGES=(
     dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
-# Which set lumivor_setup checks: "play" or "test" (the default).
+# What the Windows build adds to the play set: the cross compiler, Wine for its tests, NSIS
+# for the installer, zip, ImageMagick for the icon, GoogleTest's sources and the virtual display.
+LUMIVOR_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix wine64 nsis zip imagemagick libgtest-dev libgmock-dev
+    xvfb xauth libgl1-mesa-dri xdotool x11-utils
+)
+
+# Which set lumivor_setup checks: "play", "test" (the default) or "windows".
 LUMIVOR_PACKAGE_SET=${LUMIVOR_PACKAGE_SET:-test}
 
 lumivor_wanted_packages() {
     printf '%s\n' "${LUMIVOR_PLAY_PACKAGES[@]}"
-    [ "$LUMIVOR_PACKAGE_SET" = play ] || printf '%s\n' "${LUMIVOR_TEST_PACKAGES[@]}"
+    case "$LUMIVOR_PACKAGE_SET" in
+        play) ;;
+        windows) printf '%s\n' "${LUMIVOR_WINDOWS_PACKAGES[@]}" ;;
+        *) printf '%s\n' "${LUMIVOR_TEST_PACKAGES[@]}" ;;
+    esac
 }
 
 lumivor_missing_packages() {

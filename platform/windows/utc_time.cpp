@@ -1,0 +1,8 @@
+#include "platform/utc_time.h"
+
+std::tm utcTime(std::time_t when)
+{
+    std::tm calendar{};
+    gmtime_s(&calendar, &when);
+    return calendar;
+}
