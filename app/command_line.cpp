@@ -18,13 +18,20 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         } else if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
             result.action = CommandAction::ShowHelp;
         } else {
-            result.action = CommandAction::BadUsage;
-            result.problem = argument[0] == '-' ? std::string("unknown option '") + argument + "'"
-                                                : std::string("unexpected argument '") + argument + "'";
-            return result;
+            result.ignored.emplace_back(argument);
         }
     }
     return result;
+}
+
+std::string ignoredText(const std::string& program, const std::vector<std::string>& ignored)
+{
+    if (ignored.empty())
+        return {};
+    std::string text = program + ": ignoring " + (ignored.size() == 1 ? "an argument:" : "arguments:");
+    for (const std::string& argument : ignored)
+        text += " '" + argument + "'";
+    return text + "\n";
 }
 
 std::string versionText()

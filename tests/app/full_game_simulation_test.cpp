@@ -476,10 +476,10 @@ TEST_F(FullGame, ADamagedPackIsReportedFileByFileAndTheGameStillPlaysToTheCredit
     const std::string text = err.text();
     for (const char* line : {
              "Can't load sound: tamsiel.wav (is a directory)\n",
-             "Can't load json file: gaia_planet.json (is not a regular file)\n",
+             "Can't load json files: gaia_planet.json (is not a regular file)\n",
              "Unable to load file: start-over.png (is not a regular file)\n",
              "Can't load sound: 05-gargoyle-turn.wav (No such file or directory)\n",
-             "Can't load json file: cat_planet.json (larger than 1 MiB)\n",
+             "Can't load json files: cat_planet.json (larger than 1 MiB)\n",
              "metal_planet.json: nested deeper than 32 levels at line 1\n",
              "lava_planet.json: frame \"huge.png\" skipped: (0, 0, 2147483647, 2147483647) is not inside the ",
          })

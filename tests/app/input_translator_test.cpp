@@ -81,6 +81,9 @@ struct Sequence {
     std::vector<Step> steps;
 };
 
+// What a failure message shows of a case, instead of its raw bytes.
+void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name << " (" << s.steps.size() << " events)"; }
+
 class Translation : public ::testing::TestWithParam<Sequence> {};
 
 TEST_P(Translation, EventsInOrderMeanTheseIntents)

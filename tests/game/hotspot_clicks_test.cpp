@@ -36,6 +36,9 @@ struct PlanetCase {
     int clickableAtStart;
 };
 
+// What a failure message shows of a case, instead of its raw bytes.
+void PrintTo(const PlanetCase& c, std::ostream* os) { *os << c.name << " (planet " << c.level << ")"; }
+
 std::set<int> justThat(const Level&, int id)
 {
     return {id};
