@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/key_help.h"
+#include "app/key_bindings.h"
 #include "common/build_info.h"
 
 #include <SFML/Config.hpp>
@@ -18,13 +18,20 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         } else if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
             result.action = CommandAction::ShowHelp;
         } else {
-            result.action = CommandAction::BadUsage;
-            result.problem = argument[0] == '-' ? std::string("unknown option '") + argument + "'"
-                                                : std::string("unexpected argument '") + argument + "'";
-            return result;
+            result.ignored.emplace_back(argument);
         }
     }
     return result;
+}
+
+std::string ignoredText(const std::string& program, const std::vector<std::string>& ignored)
+{
+    if (ignored.empty())
+        return {};
+    std::string text = program + ": ignoring " + (ignored.size() == 1 ? "an argument:" : "arguments:");
+    for (const std::string& argument : ignored)
+        text += " '" + argument + "'";
+    return text + "\n";
 }
 
 std::string versionText()
@@ -42,11 +49,12 @@ std::string usageText(const std::string& program)
                        "  -v, --version  show the version and exit\n"
                        "\n"
                        "Keys:\n";
+    const std::vector<HelpRow> rows = helpRows();
     std::size_t widest = 0;
-    for (const KeyHelp& row : keyHelp)
-        widest = std::max(widest, std::strlen(row.key));
-    for (const KeyHelp& row : keyHelp)
-        text += "  " + std::string(row.key) + std::string(widest + 2 - std::strlen(row.key), ' ') + row.action + "\n";
+    for (const HelpRow& row : rows)
+        widest = std::max(widest, row.controls.size());
+    for (const HelpRow& row : rows)
+        text += "  " + row.controls + std::string(widest + 2 - row.controls.size(), ' ') + row.does + "\n";
     text += "\n"
             "The asset pack is looked for in ./assets, then $LUMIVOR_DATA_DIR/assets, then beside\n"
             "the program, then in " + std::string(installedPackFromProgram) + " from the program's folder.\n";

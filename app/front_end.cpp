@@ -1,131 +1,70 @@
 #include "app/front_end.h"
 
 #include "app/leaving.h"
-#include "app/window_icon.h"
-#include "game/game.h"
-#include "resources/asset_file.h"
-#include "resources/asset_manifest.h"
 #include "resources/assets.h"
-#include "resources/music_file.h"
 
 #include <SFML/Config.hpp>
-#include <SFML/Graphics/Texture.hpp>
 
-#include <cstdlib>
 #include <iostream>
 
 namespace {
 
-constexpr unsigned windowBitsPerPixel = 32;
-constexpr unsigned framesPerSecond = 60;
-constexpr const char* windowTitle = "Lumivor";
-constexpr const char* introFileName = "intro.ogg";
-constexpr float introVolume = 50.f;
-// How long a close waits for the loader before leaving without it: the whole close stays under a second.
-constexpr std::chrono::milliseconds loaderPatience{500};
-
-std::function<void()> loaderOrDefault(std::function<void()> loader)
+// The window's close button, or whatever the bindings table binds to quitting.
+bool endsTheProgram(const sf::Event& event, const InputTranslator::Intents& intents)
 {
-    if (loader)
-        return loader;
-    return &loadAssets;
+    bool quit = event.type == sf::Event::Closed;
+    for (const PlayerIntent& intent : intents)
+        quit = quit || intent.kind == IntentKind::Quit;
+    return quit;
 }
 
 } // namespace
 
-WindowRequest windowRequestFor(const BuildFlavour& flavour)
+FrontEnd::FrontEnd(const BuildFlavour& flavour, std::function<void()> loaderBody, const Settings& settings)
+    : assets(!loaderBody),
+      shellWindow(flavour),
+      intro(flavour.musicEnabled),
+      playerComforts(shellWindow, settings),
+      pauseOverlay(shellWindow, intro, theShellsGame),
+      splash(intro),
+      title(lastPointer),
+      playing(flavour, theShellsGame, intro, lastPointer),
+      credits(theShellsGame, intro),
+      screens{&loading, &splash, &title, &playing, &credits}
 {
-    WindowRequest request;
-    // Depth 0, stencil 0, the flavour's antialiasing, GL 2.0.
-    request.context = sf::ContextSettings(0, 0, flavour.antialiasingLevel, 2, 0);
-    request.framerateLimit = framesPerSecond;
-    request.verticalSync = true;
-    return request;
-}
-
-FrontEnd::FrontEnd(const BuildFlavour& buildFlavour, std::function<void()> loader, const Settings& settings)
-    : flavour(buildFlavour),
-      request(windowRequestFor(buildFlavour)),
-      playerSettings(settings)
-{
-    openWindow();
-    applyVolume();
-    // Without the system's cursors the window keeps whatever pointer it has.
-    cursorsLoaded = arrowCursor.loadFromSystem(sf::Cursor::Arrow) && handCursor.loadFromSystem(sf::Cursor::Hand);
+    shellWindow.open(settings.fullscreen);
     // The version of the library this build really runs on.
     std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n" << std::flush;
-
-    // Opened before the loader starts: SFML's error stream is not safe to share between
-    // threads, and both a missing tune and a missing asset are reported on it.
-    if (flavour.musicEnabled) {
-        introMusic = std::make_unique<sf::Music>();
-        introOpened = openMusicFile(*introMusic, introFile, introFileName);
-        introMusic->setVolume(introVolume);
-        introMusic->setLoop(true);
-    }
-
-    // Pictures larger than the GPU takes are refused while loading, not when made into textures.
-    setLargestTextureSide(sf::Texture::getMaximumSize());
-    clearLoaderStop();
-    frontEndState = Loading;
-    // The thread owns everything it touches, so it can be left behind if it will not stop.
-    std::promise<void> ended;
-    loaderEnded = ended.get_future();
-    loaderThread = std::thread([body = loaderOrDefault(std::move(loader)), ended = std::move(ended)]() mutable {
-        body();
-        ended.set_value();
-    });
+    // Last: the tune is opened, and the window gives the GL context the loader asks about.
+    loader = std::make_unique<LoaderThread>(loaderBody ? std::move(loaderBody) : std::function<void()>(&loadAssets));
 }
 
 FrontEnd::~FrontEnd()
 {
-    // Game time and sound are the whole process's: hand them back running.
-    if (awayPaused)
-        resume();
-    stopLoader(loaderPatience);
+    pauseOverlay.handBack();
+    const bool loaderEnded = loader->stop();
+    hushEverything();
+    // A loader left behind may still write the tables: they stay.
+    if (loaderEnded)
+        assets.release();
+    shellWindow.window().close();
+    theShellsGame.reset();
 }
 
-bool FrontEnd::stopLoader(std::chrono::milliseconds patience)
+void FrontEnd::hushEverything()
 {
-    if (!loaderThread.joinable())
-        return true;
-    requestLoaderStop();
-    if (loaderEnded.wait_for(patience) != std::future_status::ready) {
-        loaderThread.detach();
-        return false;
-    }
-    loaderThread.join();
-    return true;
+    intro.stop();
+    if (theShellsGame)
+        theShellsGame->hush();
+    for (ShellScreen* screen : screens)
+        screen->hush();
 }
 
 void FrontEnd::pollEvents()
 {
     sf::Event event;
-    while (renderWindow.pollEvent(event))
+    while (window().pollEvent(event))
         handleEvent(event);
-}
-
-void FrontEnd::openWindow()
-{
-    // Borderless over the whole desktop rather than a video mode change: switching away stays quick.
-    if (playerSettings.fullscreen) {
-        renderWindow.create(sf::VideoMode::getDesktopMode(), windowTitle, sf::Style::None, request.context);
-        renderWindow.setPosition({0, 0});
-    } else
-        renderWindow.create(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle,
-                            sf::Style::Default, request.context);
-    renderWindow.setFramerateLimit(request.framerateLimit);
-    renderWindow.setVerticalSyncEnabled(request.verticalSync);
-    setWindowIcon(renderWindow);
-    fitPicture(renderWindow.getSize());
-    // A new window starts with the arrow, whatever the old one showed.
-    cursorShown = CursorKind::Arrow;
-}
-
-void FrontEnd::fitPicture(sf::Vector2u windowSize)
-{
-    letterboxView.resize(windowSize);
-    renderWindow.setView(letterboxView.view());
 }
 
 void FrontEnd::rememberPointer(const sf::Event& event)
@@ -139,130 +78,52 @@ void FrontEnd::rememberPointer(const sf::Event& event)
 void FrontEnd::handleEvent(const sf::Event& windowEvent)
 {
     if (windowEvent.type == sf::Event::Resized) {
-        fitPicture({windowEvent.size.width, windowEvent.size.height});
+        shellWindow.fit({windowEvent.size.width, windowEvent.size.height});
         return;
     }
     // The one place window pixels become picture pixels: nothing below sees the window's.
-    const sf::Event event = letterboxView.toPicture(windowEvent);
+    const sf::Event event = shellWindow.letterbox().toPicture(windowEvent);
     rememberPointer(event);
     // Read on every screen, so a key or a stick held across screens is still known.
     const InputTranslator::Intents intents = inputTranslator.translate(event);
-    bool quit = event.type == sf::Event::Closed
-                || (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape);
-    bool start = false;
-    for (const PlayerIntent& intent : intents) {
-        quit = quit || intent.kind == IntentKind::Quit;
-        start = start || intent.kind == IntentKind::Activate || intent.kind == IntentKind::Skip;
-    }
-    if (quit) {
-        renderWindow.close();
+    if (endsTheProgram(event, intents)) {
+        window().close();
         return;
     }
-    if (event.type == sf::Event::LostFocus) {
-        pause();
+    if (pauseOverlay.handleFocus(event) || playerComforts.handleKey(event) || pauseOverlay.active())
         return;
-    }
-    if (event.type == sf::Event::GainedFocus) {
-        resume();
-        return;
-    }
-    if (handleComfortKey(event) || awayPaused)
-        return;
-    if (frontEndState == Title) {
-        if (start
-            || (event.type == sf::Event::MouseButtonPressed
-                && startButtonRect.contains(event.mouseButton.x, event.mouseButton.y)))
-            startClick();
-        return;
-    }
-    if (frontEndState == Playing && theGame) {
-        theGame->handleEvent(event);
-        for (const PlayerIntent& intent : intents)
-            theGame->handleIntent(intent);
-    }
+    show(current().handleEvent(event, intents));
 }
 
 void FrontEnd::runFrame()
 {
-    holdSoundWhileAway();
-    if (introMusic) {
-        startIntroWhenDue();
-        fadeIntro();
-    }
+    pauseOverlay.holdSoundWhileAway();
     // Game time, so nothing is owed for a stretch spent paused.
     stepsThisFrame = fixedSteps.stepsFor(frameClock.restart());
-    renderWindow.clear(sf::Color::Black);
-    switch (frontEndState) {
-    case Boot: break;
-    case Loading: workLoading(); break;
-    case Splash: workSplash(); break;
-    case Title: workTitle(); break;
-    case Playing: workPlaying(); break;
-    case Credits: workCredits(); break;
-    }
-    comfortSigns.draw(renderWindow, awayPaused);
-    showCursorForPointer();
-    renderWindow.display();
+    window().clear(sf::Color::Black);
+    show(current().work(ScreenFrame{window(), stepsThisFrame}));
+    playerComforts.signs().draw(window(), pauseOverlay.active());
+    // Asked every frame, since the planet drifts under a still pointer.
+    shellWindow.showCursor(cursorKindAt(lastPointer));
+    window().display();
+}
+
+void FrontEnd::show(FrontEndState next)
+{
+    if (next == shown)
+        return;
+    shown = next;
+    current().enter();
 }
 
 CursorKind FrontEnd::cursorKindAt(sf::Vector2i picturePoint) const
 {
-    if (frontEndState == Title && startButtonRect.contains(picturePoint))
-        return CursorKind::Hand;
-    if (frontEndState == Playing && theGame && theGame->clickableAt(picturePoint))
-        return CursorKind::Hand;
-    return CursorKind::Arrow;
-}
-
-// Asked every frame, since the planet drifts under a still pointer; the window is told only of changes.
-void FrontEnd::showCursorForPointer()
-{
-    const CursorKind wanted = cursorKindAt(lastPointer);
-    if (wanted == cursorShown)
-        return;
-    cursorShown = wanted;
-    ++cursorChangeCount;
-    if (cursorsLoaded && renderWindow.isOpen())
-        renderWindow.setMouseCursor(wanted == CursorKind::Hand ? handCursor : arrowCursor);
-}
-
-void FrontEnd::startIntroWhenDue()
-{
-    // A tune that failed to open was already reported when it was opened.
-    if (frontEndState == Splash && introOpened && introMusic->getStatus() == sf::SoundSource::Stopped
-        && musicDelayClock.getElapsedTime() > sf::seconds(3.f))
-        introMusic->play();
-}
-
-void FrontEnd::fadeIntro()
-{
-    if (frontEndState != Playing || introMusic->getStatus() != sf::SoundSource::Playing)
-        return;
-    const double volume = 50.0 - 18.0 * static_cast<double>(fadeClock.getElapsedTime().asSeconds());
-    if (static_cast<float>(volume) < 0.f)
-        introMusic->stop();
-    else
-        introMusic->setVolume(static_cast<float>(volume));
-}
-
-void FrontEnd::startClick()
-{
-    frontEndState = Playing;
-    fadeClock.restart();
-    clickSound.play();
-    startTheGame();
-}
-
-// The one place the game is created.
-void FrontEnd::startTheGame()
-{
-    startGame(flavour);
-    theGame->pointAt(lastPointer);
+    return current().clickableAt(picturePoint) ? CursorKind::Hand : CursorKind::Arrow;
 }
 
 void stopLoaderOrLeave(FrontEnd& frontEnd)
 {
-    if (frontEnd.stopLoader(loaderPatience))
+    if (frontEnd.stopLoader(LoaderThread::patience))
         return;
     // Stuck inside a library call: leave without running the destructors it may still need.
     std::cerr << "Leaving while the asset loader is still busy\n";
@@ -272,17 +133,13 @@ void stopLoaderOrLeave(FrontEnd& frontEnd)
 int runProgram(const BuildFlavour& flavour)
 {
     leaveWhenTheDisplayIsLost();
-    {
-        SettingsKeeper keeper(settingsFilePath(), std::cerr);
-        FrontEnd frontEnd(flavour, {}, keeper.current());
-        frontEnd.settingsChanged = [&keeper](const Settings& changed) { keeper.change(changed); };
-        while (frontEnd.window().isOpen()) {
-            frontEnd.pollEvents();
-            frontEnd.runFrame();
-        }
-        stopLoaderOrLeave(frontEnd);
+    SettingsKeeper keeper(settingsFilePath(), std::cerr);
+    FrontEnd frontEnd(flavour, {}, keeper.current());
+    frontEnd.comforts().settingsChanged = [&keeper](const Settings& changed) { keeper.change(changed); };
+    while (frontEnd.window().isOpen()) {
+        frontEnd.pollEvents();
+        frontEnd.runFrame();
     }
-    // The loader has been joined; give the sound buffers back while the audio device is still open.
-    releaseAssets();
+    stopLoaderOrLeave(frontEnd);
     return 0;
 }

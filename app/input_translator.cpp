@@ -1,5 +1,7 @@
 #include "app/input_translator.h"
 
+#include "app/key_bindings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,15 +28,23 @@ PlayerIntent moveOf(Direction direction, bool repeat)
     return intent;
 }
 
-int arrowIndex(sf::Keyboard::Key code)
+// The intent a bound action means to the game; false for the shell's own (the comfort keys).
+bool intentKindOf(Action action, IntentKind& kind)
 {
-    switch (code) {
-    case sf::Keyboard::Left: return static_cast<int>(Direction::Left);
-    case sf::Keyboard::Right: return static_cast<int>(Direction::Right);
-    case sf::Keyboard::Up: return static_cast<int>(Direction::Up);
-    case sf::Keyboard::Down: return static_cast<int>(Direction::Down);
-    default: return -1;
+    switch (action) {
+    case Action::Next: kind = IntentKind::Next; return true;
+    case Action::Previous: kind = IntentKind::Previous; return true;
+    case Action::Activate: kind = IntentKind::Activate; return true;
+    case Action::Skip: kind = IntentKind::Skip; return true;
+    case Action::Start: kind = IntentKind::Start; return true;
+    case Action::Quit: kind = IntentKind::Quit; return true;
+    case Action::Move:
+    case Action::Fullscreen:
+    case Action::Mute:
+    case Action::VolumeDown:
+    case Action::VolumeUp: return false;
     }
+    return false;
 }
 
 // -1..1 beyond the dead zone.
@@ -54,15 +64,14 @@ InputTranslator::Intents InputTranslator::translate(const sf::Event& event)
     Intents out;
     switch (event.type) {
     case sf::Event::KeyPressed:
-        if (event.key.code == sf::Keyboard::Tab)
-            out.push(intentOf(event.key.shift ? IntentKind::Previous : IntentKind::Next));
-        else if (event.key.code == sf::Keyboard::Return || event.key.code == sf::Keyboard::Space)
-            out.push(intentOf(IntentKind::Activate));
-        else
-            keyDirection(event.key, true, out);
-        break;
     case sf::Event::KeyReleased:
-        keyDirection(event.key, false, out);
+        if (const Binding* binding = bindingForKey(event.key)) {
+            const bool pressed = event.type == sf::Event::KeyPressed;
+            if (binding->action == Action::Move)
+                keyDirection(binding->direction, pressed, out);
+            else if (pressed)
+                push(binding->action, out);
+        }
         break;
     case sf::Event::LostFocus:
         // The releases of keys held while the window loses focus never arrive.
@@ -70,19 +79,12 @@ InputTranslator::Intents InputTranslator::translate(const sf::Event& event)
         steerIfChanged(out);
         break;
     case sf::Event::JoystickButtonPressed:
-        if (event.joystickButton.button == buttonA)
-            out.push(intentOf(IntentKind::Activate));
-        else if (event.joystickButton.button == buttonLeftShoulder)
-            out.push(intentOf(IntentKind::Previous));
-        else if (event.joystickButton.button == buttonRightShoulder)
-            out.push(intentOf(IntentKind::Next));
-        else if (event.joystickButton.button == buttonStart)
-            out.push(intentOf(IntentKind::Skip));
-        else if (event.joystickButton.button == buttonBack)
-            out.push(intentOf(IntentKind::Quit));
+        if (const Binding* binding = bindingForPadButton(event.joystickButton.button))
+            push(binding->action, out);
         break;
     case sf::Event::JoystickMoved:
-        padAxis(event.joystickMove, out);
+        if (const Binding* binding = bindingForPadAxis(event.joystickMove.axis))
+            padAxis(event.joystickMove, binding->direction == Direction::Right, out);
         break;
     case sf::Event::JoystickConnected:
     case sf::Event::JoystickDisconnected:
@@ -98,32 +100,34 @@ InputTranslator::Intents InputTranslator::translate(const sf::Event& event)
     return out;
 }
 
-void InputTranslator::keyDirection(const sf::Event::KeyEvent& key, bool pressed, Intents& out)
+void InputTranslator::push(Action action, Intents& out)
 {
-    const int index = arrowIndex(key.code);
-    if (index < 0)
-        return;
-    bool& held = heldKeys[static_cast<std::size_t>(index)];
+    IntentKind kind;
+    if (intentKindOf(action, kind))
+        out.push(intentOf(kind));
+}
+
+void InputTranslator::keyDirection(Direction direction, bool pressed, Intents& out)
+{
+    bool& held = heldKeys[static_cast<std::size_t>(direction)];
     if (pressed)
-        out.push(moveOf(static_cast<Direction>(index), held));
+        out.push(moveOf(direction, held));
     held = pressed;
     steerIfChanged(out);
 }
 
-void InputTranslator::padAxis(const sf::Event::JoystickMoveEvent& move, Intents& out)
+void InputTranslator::padAxis(const sf::Event::JoystickMoveEvent& move, bool horizontal, Intents& out)
 {
     if (move.joystickId >= pads.size())
         return;
     Pad& pad = pads[move.joystickId];
     Axis* axis = nullptr;
-    bool horizontal = true;
     const float reading = move.position;
     switch (move.axis) {
     case sf::Joystick::X: axis = &pad.stickX; break;
-    case sf::Joystick::Y: axis = &pad.stickY; horizontal = false; break;
+    case sf::Joystick::Y: axis = &pad.stickY; break;
     case sf::Joystick::PovX: axis = &pad.povX; break;
-    // SFML on Linux passes the D-pad's vertical axis on as the kernel gives it: down positive, like the stick.
-    case sf::Joystick::PovY: axis = &pad.povY; horizontal = false; break;
+    case sf::Joystick::PovY: axis = &pad.povY; break;
     default: return;
     }
     axis->value = deflection(reading);

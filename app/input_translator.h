@@ -2,24 +2,20 @@
 
 #include "game/player_intent.h"
 
+enum class Action : int;
+
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Joystick.hpp>
 
 #include <array>
 #include <cstddef>
 
-// Turns keyboard and gamepad events into the player's intents. It remembers which
+// Turns keyboard and gamepad events into the player's intents, as the bindings table
+// (app/key_bindings.h) says; the comfort keys mean nothing here. It remembers which
 // directions are held (keys, sticks, D-pads), so it reads events only, never polled state:
 // a press and its release in one batch still count. Any pad number works from its first event.
 class InputTranslator final {
 public:
-    // Pad buttons, in the common layout: A, the shoulder buttons (Shift+Tab and Tab), Back, Start.
-    static constexpr unsigned buttonA = 0;
-    static constexpr unsigned buttonLeftShoulder = 4;
-    static constexpr unsigned buttonRightShoulder = 5;
-    static constexpr unsigned buttonBack = 6;
-    static constexpr unsigned buttonStart = 7;
-
     struct Intents {
         std::array<PlayerIntent, 3> items{};
         std::size_t count = 0;
@@ -48,8 +44,9 @@ private:
         Axis stickX, stickY, povX, povY;
     };
 
-    void keyDirection(const sf::Event::KeyEvent& key, bool pressed, Intents& out);
-    void padAxis(const sf::Event::JoystickMoveEvent& move, Intents& out);
+    void push(Action action, Intents& out);
+    void keyDirection(Direction direction, bool pressed, Intents& out);
+    void padAxis(const sf::Event::JoystickMoveEvent& move, bool horizontal, Intents& out);
     void steerIfChanged(Intents& out);
 
     std::array<bool, 4> heldKeys{};

@@ -25,15 +25,13 @@ std::string programName(int argc, const char* const* argv)
 int answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
     const CommandLine command = parseCommandLine(argc, argv);
+    err << ignoredText(programName(argc, argv), command.ignored) << std::flush;
     switch (command.action) {
     case CommandAction::Play: return -1;
     case CommandAction::ShowVersion: out << versionText() << std::flush; return 0;
     case CommandAction::ShowHelp: out << usageText(programName(argc, argv)) << std::flush; return 0;
-    case CommandAction::BadUsage:
-        err << programName(argc, argv) << ": " << command.problem << "\n" << usageText(programName(argc, argv)) << std::flush;
-        return 2;
     }
-    return 2;
+    return -1;
 }
 
 int runFromCommandLine(int argc, const char* const* argv, const BuildFlavour& flavour)

@@ -7,8 +7,8 @@
 
 #include <iosfwd>
 
-// Returns the process exit code: 0 after play, --version or --help; 1 without a display;
-// 2 for a wrong option (usage on stderr).
+// Returns the process exit code: 0 after play, --version or --help; 1 without a display.
+// Arguments other than the options are named in one line on stderr and otherwise ignored.
 int runFromCommandLine(int argc, const char* const* argv, const BuildFlavour& flavour);
 
 // The options alone, before anything touches the display: the exit code when the

@@ -170,17 +170,18 @@ double FrameSamples::percentile(double p) const
 void playTo(ScopedManualTime& time, int level, GameState target, const BuildFlavour& flavour)
 {
     loadPack();
-    startGame(flavour);
-    sf::Event skip{};
-    skip.type = sf::Event::KeyPressed;
-    skip.key.code = sf::Keyboard::S;
+    // The game measured next, through theGame, until the next one replaces it.
+    static std::unique_ptr<Game> played;
+    played = startGame(flavour);
+    PlayerIntent skip;
+    skip.kind = IntentKind::Skip;
     sf::Event release{};
     release.type = sf::Event::MouseButtonReleased;
     for (int frame = 0; frame < 20000; ++frame) {
         if (theGame->currentLevel() == level && theGame->currentState() == target)
             return;
         if (theGame->currentState() == StatePlay && theGame->currentLevel() != level)
-            theGame->handleEvent(skip);
+            theGame->handleIntent(skip);
         if (theGame->currentState() == StateCutscene)
             theGame->handleEvent(release);
         time.advanceSeconds(frameStep);

@@ -66,7 +66,7 @@ void fullRun(benchmark::State& state)
             } else if (shell.state() == Playing && theGame->currentState() == StateCutscene) {
                 shell.handleEvent(event(sf::Event::MouseButtonReleased));
             } else if (shell.state() == Credits && theGame->eyeFlight().visible == false &&
-                       shell.credits().getPosition().y < 56.f) {
+                       shell.creditsScreen().picture().getPosition().y < 56.f) {
                 break;
             }
             time.advanceSeconds(frameStep);

@@ -1,39 +1,42 @@
-# Install rules for `cmake --install` and the Debian package, in Debian's games layout.
-# The programs, the pack, the desktop entry, icons, metainfo, manual page and licence;
-# tests, benchmarks and the generator stay in the build folder.
+# Install rules for `cmake --install` and the Debian packages, in Debian's games layout.
+# Two components, as Debian splits its games: `game` (the programs, menu entry, icons,
+# metainfo, manual page) and `data` (the asset pack, the same on every architecture).
+# Every file is made by the build (target lumivor_install_files, part of `all`); the install
+# step only copies, and writes nothing but under DESTDIR and the prefix, so a user can
+# install from a build folder they cannot write.
 
 set(LUMIVOR_APP_ID io.github.lumivor.Lumivor)
-set(LUMIVOR_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/lumivor)
 set(LUMIVOR_INSTALL_GEN ${CMAKE_BINARY_DIR}/install-files)
+file(MAKE_DIRECTORY ${LUMIVOR_INSTALL_GEN})
 
-install(TARGETS lumivor lumivor-quiet RUNTIME DESTINATION ${LUMIVOR_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${LUMIVOR_INSTALL_PACKDIR})
-install(DIRECTORY ${ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
+# The hand-written files that carry the version get it from project().
+foreach(file lumivor.6 changelog ${LUMIVOR_APP_ID}.metainfo.xml)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/${file} ${LUMIVOR_INSTALL_GEN}/versioned/${file} @ONLY)
+endforeach()
 
-# The menu entry names the programs by absolute path, so a prefix outside PATH
-# (~/.local/games) still starts; the prefix is the one given to `cmake --install`.
-install(CODE "
-  set(LUMIVOR_PROGRAM_DIR \"\${CMAKE_INSTALL_PREFIX}/${LUMIVOR_INSTALL_BINDIR}\")
-  configure_file(\"${CMAKE_SOURCE_DIR}/packaging/lumivor.desktop.in\"
-                 \"${LUMIVOR_INSTALL_GEN}/${LUMIVOR_APP_ID}.desktop\" @ONLY)
-")
-install(FILES ${LUMIVOR_INSTALL_GEN}/${LUMIVOR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/${LUMIVOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+# The programs as installed: stripped like Debian's dh_strip does, without the compiler's
+# .comment; the build folder keeps its copies with debugging information.
+set(installed_programs "")
+foreach(program lumivor lumivor-quiet)
+  set(stripped ${LUMIVOR_INSTALL_GEN}/${program}${CMAKE_EXECUTABLE_SUFFIX})
+  add_custom_command(OUTPUT ${stripped}
+    COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note -o ${stripped} $<TARGET_FILE:${program}>
+    DEPENDS ${program}
+    COMMENT "Stripping ${program} for installing")
+  list(APPEND installed_programs ${stripped})
+endforeach()
 
 # Manual page and changelog are shipped compressed (-n: no time stamp, so builds repeat).
 find_program(GZIP_PROGRAM gzip REQUIRED)
 add_custom_command(
   OUTPUT ${LUMIVOR_INSTALL_GEN}/lumivor.6.gz ${LUMIVOR_INSTALL_GEN}/changelog.gz
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMIVOR_INSTALL_GEN}
-  COMMAND ${GZIP_PROGRAM} -9nc ${CMAKE_SOURCE_DIR}/packaging/lumivor.6 > ${LUMIVOR_INSTALL_GEN}/lumivor.6.gz
-  COMMAND ${GZIP_PROGRAM} -9nc ${CMAKE_SOURCE_DIR}/packaging/changelog > ${LUMIVOR_INSTALL_GEN}/changelog.gz
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/lumivor.6 ${CMAKE_SOURCE_DIR}/packaging/changelog
+  COMMAND ${GZIP_PROGRAM} -9nc ${LUMIVOR_INSTALL_GEN}/versioned/lumivor.6 > ${LUMIVOR_INSTALL_GEN}/lumivor.6.gz
+  COMMAND ${GZIP_PROGRAM} -9nc ${LUMIVOR_INSTALL_GEN}/versioned/changelog > ${LUMIVOR_INSTALL_GEN}/changelog.gz
+  DEPENDS ${LUMIVOR_INSTALL_GEN}/versioned/lumivor.6 ${LUMIVOR_INSTALL_GEN}/versioned/changelog
   COMMENT "Compressing the manual page and the changelog")
-add_custom_target(install_files ALL DEPENDS ${LUMIVOR_INSTALL_GEN}/lumivor.6.gz ${LUMIVOR_INSTALL_GEN}/changelog.gz)
-file(MAKE_DIRECTORY ${LUMIVOR_INSTALL_GEN})
+add_custom_target(lumivor_install_files ALL
+  DEPENDS ${installed_programs} ${LUMIVOR_INSTALL_GEN}/lumivor.6.gz ${LUMIVOR_INSTALL_GEN}/changelog.gz assets)
 file(CREATE_LINK lumivor.6.gz ${LUMIVOR_INSTALL_GEN}/lumivor-quiet.6.gz SYMBOLIC)
-install(FILES ${LUMIVOR_INSTALL_GEN}/lumivor.6.gz ${LUMIVOR_INSTALL_GEN}/lumivor-quiet.6.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The licence in Debian's machine-readable copyright format, made from LICENSE.
 file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE license_lines)
@@ -59,4 +62,44 @@ Comment: The pictures, sounds, music and icons are written at build time by Lumi
 
 License: Zlib
 ${copyright_licence}")
-install(FILES ${LUMIVOR_INSTALL_GEN}/copyright ${LUMIVOR_INSTALL_GEN}/changelog.gz DESTINATION ${LUMIVOR_DOCDIR})
+
+# The game.
+install(PROGRAMS ${installed_programs} DESTINATION ${LUMIVOR_INSTALL_BINDIR} COMPONENT game)
+install(DIRECTORY ${ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor COMPONENT game)
+install(FILES ${LUMIVOR_INSTALL_GEN}/versioned/${LUMIVOR_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo COMPONENT game)
+install(FILES ${LUMIVOR_INSTALL_GEN}/lumivor.6.gz ${LUMIVOR_INSTALL_GEN}/lumivor-quiet.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+# The menu entry names the programs by absolute path, so a prefix outside PATH
+# (~/.local/games) still starts. The prefix is known only now, so the entry is written
+# straight into its place.
+set(desktop_dir ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(CODE "
+  set(LUMIVOR_PROGRAM_DIR \"\${CMAKE_INSTALL_PREFIX}/${LUMIVOR_INSTALL_BINDIR}\")
+  set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${desktop_dir}/${LUMIVOR_APP_ID}.desktop\")
+  message(STATUS \"Installing: \${entry}\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/packaging/lumivor.desktop.in\" \"\${entry}\" @ONLY)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
+" COMPONENT game)
+
+# The pack.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${LUMIVOR_INSTALL_PACKDIR} COMPONENT data)
+
+# Each package carries the licence and the changelog in its own doc folder.
+foreach(package_component lumivor:game lumivor-data:data)
+  string(REPLACE ":" ";" pair ${package_component})
+  list(GET pair 0 package)
+  list(GET pair 1 component)
+  install(FILES ${LUMIVOR_INSTALL_GEN}/copyright ${LUMIVOR_INSTALL_GEN}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+endforeach()
+
+# CMake ends every install by writing install_manifest.txt into the build folder. A user
+# installing from a build folder they cannot write (root built it) skips only that list.
+install(CODE "
+  execute_process(COMMAND test -w \"${CMAKE_BINARY_DIR}\" RESULT_VARIABLE build_folder_read_only)
+  if(build_folder_read_only)
+    message(STATUS \"${CMAKE_BINARY_DIR} is not writable: no install_manifest.txt\")
+    return()
+  endif()
+")

@@ -16,13 +16,6 @@
 
 Game* theGame = nullptr;
 
-namespace {
-
-// Owns the one game so it is released at exit; theGame is the program's view of it.
-std::unique_ptr<Game> gameOwner;
-
-} // namespace
-
 Game::Game(const BuildFlavour& flavour)
     : flavour(flavour), layeredMusic(flavour.musicEnabled)
 {
@@ -47,7 +40,17 @@ Game::Game(const BuildFlavour& flavour, std::vector<std::unique_ptr<Level>> plan
     shapeKeyboardAids();
 }
 
-Game::~Game() = default;
+Game::~Game()
+{
+    if (theGame == this)
+        theGame = nullptr;
+}
+
+void Game::hush()
+{
+    layeredMusic.stop();
+    absorbSound.stop();
+}
 
 void Game::buildRoster()
 {
@@ -112,9 +115,10 @@ sf::Vector2i Game::planetPixelAt(sf::Vector2i windowPoint) const
     return toPlanetPixel(planetWobble, windowPoint);
 }
 
-void startGame(const BuildFlavour& flavour)
+std::unique_ptr<Game> startGame(const BuildFlavour& flavour)
 {
-    gameOwner = std::make_unique<Game>(flavour);
-    theGame = gameOwner.get();
-    theGame->start();
+    auto game = std::make_unique<Game>(flavour);
+    theGame = game.get();
+    game->start();
+    return game;
 }

@@ -66,6 +66,8 @@ public:
     // While the player is away: the music holds its place, then plays on from it.
     void pauseMusic() { layeredMusic.pause(); }
     void resumeMusic() { layeredMusic.resume(); }
+    // The program is closing: the music and the game's own sounds stop for good.
+    void hush();
 
     [[nodiscard]] GameState currentState() const { return state; }
     [[nodiscard]] int currentLevel() const { return current; }
@@ -172,8 +174,9 @@ private:
     sf::ConvexShape keyPointerArrow;
 };
 
-// The one game of the program, set by startGame; owned elsewhere and released at exit.
+// The one game of the program while it lives: set by startGame, cleared when that game goes.
 extern Game* theGame;
 
-// On the start click: makes the game, and plays music only when the flavour has it.
-void startGame(const BuildFlavour& flavour);
+// On the start click: makes the game, and plays music only when the flavour has it. The
+// caller owns it.
+[[nodiscard]] std::unique_ptr<Game> startGame(const BuildFlavour& flavour);

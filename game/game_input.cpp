@@ -77,8 +77,7 @@ void Game::handleIntent(const PlayerIntent& intent)
     }
     if (intent.kind == IntentKind::Quit)
         return;
-    if (intent.kind == IntentKind::Skip) {
-        // Exactly what S does.
+    if (intent.kind == IntentKind::Skip || intent.kind == IntentKind::Start) {
         if (state == StatePlay)
             skipRequested = true;
         return;

@@ -69,8 +69,6 @@ void Game::handleEvent(const sf::Event& event)
             const sf::Vector2i local = planetPixelAt({event.mouseButton.x, event.mouseButton.y});
             if (insidePlanet(local))
                 levels[static_cast<std::size_t>(current)]->onClick(local.x, local.y);
-        } else if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::S) {
-            skipRequested = true;
         }
     } else if (state == StateCutscene) {
         if (event.type == sf::Event::MouseButtonReleased)

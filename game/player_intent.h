@@ -9,6 +9,7 @@ enum class IntentKind : int {
     Move,     // focus the nearest one that way, or nudge the pointer on the cat planet
     Activate, // click the focused thing
     Skip,     // give up the planet, as S does
+    Start,    // the pad's Start: starts the game on the title, and skips as S does while playing
     Quit,     // end the program, as Escape does
     Steer,    // the held directions changed: drive the pointer at this speed
 };

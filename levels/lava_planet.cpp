@@ -14,6 +14,7 @@ constexpr int startFacing[Level3::gargoyleCount] = {0, 1, 3, 2};
 
 constexpr AnimationTiming streamTiming{0.1f, true};
 constexpr AnimationTiming poolTiming{0.4f, false};
+constexpr AnimationTiming heatTiming{0.15f, true};
 
 constexpr const char* turnSound = "05-gargoyle-turn.wav";
 constexpr int turnVolume = 100;
@@ -58,6 +59,8 @@ void Level3::load()
     sheet.makeAnimation(poolAnimation, lava::poolFullFrames, lava::poolFullFrameCount, poolTiming, lava::poolAt);
     for (int level = 0; level < lava::poolLevelCount; ++level)
         sheet.makeSprite(poolSprites[level], lava::poolLevelFrames[level], lava::poolAt);
+    sheet.makeAnimation(centreHeat, lava::centreHeatFrames, lava::centreHeatFrameCount, heatTiming,
+                        lava::centreHeatAt);
 }
 
 void Level3::draw(sf::RenderTarget& target)
@@ -71,11 +74,14 @@ void Level3::draw(sf::RenderTarget& target)
 
     for (int i = 0; i < gargoyleCount; ++i) {
         const Gargoyle& gargoyle = gargoyles[i];
+        const bool right = gargoyle.facing == correctFacing[i];
+        if (i == lava::streamlessGargoyle && right)
+            target.draw(centreHeat.sprite);
         // The four gargoyles share the four facing pictures, so draw a positioned copy.
         sf::Sprite picture = facingSprites[gargoyle.facing];
         picture.setPosition(static_cast<float>(gargoyle.x), static_cast<float>(gargoyle.y));
         target.draw(picture);
-        if (i != lava::streamlessGargoyle && gargoyle.facing == correctFacing[i])
+        if (i != lava::streamlessGargoyle && right)
             target.draw(lavaFlows[i].sprite);
         if (showClickRects)
             drawClickRect(target, gargoyle.hitRect.left, gargoyle.hitRect.top, gargoyle.hitRect.width,
@@ -96,6 +102,7 @@ void Level3::update(float seconds)
         if (i != lava::streamlessGargoyle)
             lavaFlows[i].update(seconds);
     }
+    centreHeat.update(seconds);
 }
 
 HotspotList Level3::hotspots() const

@@ -21,7 +21,7 @@ class Level3 final : public Level {
 public:
     static constexpr int gargoyleCount = 4;
     // Which way each gargoyle must look: front, left, back, right.
-    static constexpr int correctFacing[gargoyleCount] = {2, 3, 0, 1};
+    static constexpr const int (&correctFacing)[gargoyleCount] = layout::lava::correctFacing;
 
     void load() override;
     void unload() override {}
@@ -42,6 +42,7 @@ public:
     [[nodiscard]] bool isAllCorrect() const { return allCorrect; }
     [[nodiscard]] const SpriteAnimation& getPoolAnimation() const { return poolAnimation; }
     [[nodiscard]] const SpriteAnimation& getLavaFlow(int index) const { return lavaFlows[index]; }
+    [[nodiscard]] const SpriteAnimation& getCentreHeat() const { return centreHeat; }
 
 private:
     void turn(int index);
@@ -52,6 +53,8 @@ private:
     sf::Vector2i poolPosition;
     sf::Sprite poolSprites[layout::lava::poolLevelCount];
     SpriteAnimation poolAnimation;
+    // Only a picture: the sign that the streamless gargoyle faces its way.
+    SpriteAnimation centreHeat;
     sf::Sprite planetSprite;
     sf::Sprite orbSprite;
     int correctCount = 0;

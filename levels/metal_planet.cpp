@@ -41,6 +41,8 @@ void setUpSwitch(MetalSwitch& s, const SceneSheet& sheet, const metal::SwitchPla
     s.targetSymbol = rule.targetSymbol;
     for (int i = 0; i < metal::symbolCount; ++i)
         sheet.makeSprite(s.symbolSprites[i], place.symbolFrames[i], place.displayAt);
+    sheet.makeSprite(s.matchSprite, metal::matchFrame,
+                     layout::Point{place.displayAt.x + metal::matchOffset.x, place.displayAt.y + metal::matchOffset.y});
 }
 
 // Advances the switch's display and holds it down for a moment.
@@ -61,6 +63,13 @@ void release(MetalSwitch& s)
 void drawSwitch(sf::RenderTarget& target, const MetalSwitch& s)
 {
     target.draw(s.ready ? s.offSprite : s.onSprite);
+}
+
+void drawDisplay(sf::RenderTarget& target, const MetalSwitch& s)
+{
+    target.draw(s.symbolSprites[s.symbol]);
+    if (s.symbol == s.targetSymbol)
+        target.draw(s.matchSprite);
 }
 
 } // namespace
@@ -97,8 +106,8 @@ void Level4::draw(sf::RenderTarget& target)
     target.draw(planetSprite);
     drawSwitch(target, leftSwitch);
     drawSwitch(target, rightSwitch);
-    target.draw(leftSwitch.symbolSprites[leftSwitch.symbol]);
-    target.draw(rightSwitch.symbolSprites[rightSwitch.symbol]);
+    drawDisplay(target, leftSwitch);
+    drawDisplay(target, rightSwitch);
     if (hatchOpen || complete) {
         target.draw(lightOnSprite);
         target.draw(doorOpenSprite);

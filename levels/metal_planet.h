@@ -18,6 +18,7 @@ struct MetalSwitch {
     int symbol = 0;
     int targetSymbol = 0;
     sf::Sprite symbolSprites[layout::metal::symbolCount];
+    sf::Sprite matchSprite; // only a picture: the display shows its target
 };
 
 // The metal planet: set both displays to their first symbol and the hatch lets the orb out.

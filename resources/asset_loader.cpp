@@ -135,10 +135,10 @@ void loadSpriteSheet(const char* name)
     std::string text;
     std::string refusal;
     if (!openForLoader(file, name)) {
-        std::cerr << "Can't load json file: " << name << because(file.failure());
+        std::cerr << "Can't load json files: " << name << because(file.failure());
     } else if (refusal = readDescription(file, text); !refusal.empty()) {
         if (!stopping())
-            std::cerr << "Can't load json file: " << name << because(refusal);
+            std::cerr << "Can't load json files: " << name << because(refusal);
     } else {
         picojson::value description;
         std::string error;
@@ -222,7 +222,7 @@ void imageFailed(const char* name)
 
 void spriteSheetFailed(const char* name)
 {
-    std::cerr << "Can't load json file: " << name << "\n";
+    std::cerr << "Can't load json files: " << name << "\n";
     frameTable[name] = FrameMap();
 }
 

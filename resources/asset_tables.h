@@ -27,7 +27,8 @@ using TextureTable = std::map<std::string, std::unique_ptr<sf::Texture>, std::le
 using SoundBufferTable = std::map<std::string, std::unique_ptr<sf::SoundBuffer>, std::less<>>;
 using FrameTable = std::map<std::string, FrameMap, std::less<>>;
 
-// Never destroyed: sprites and sounds borrow from them until the very end of the process.
+// The tables themselves are never destroyed, so a lookup after their contents are freed is a
+// miss, not a crash; their contents are freed once, by releaseAssets (the shell does it at its end).
 extern TextureTable& textureTable;
 extern SoundBufferTable& soundBufferTable;
 extern FrameTable& frameTable;

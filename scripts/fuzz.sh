@@ -3,6 +3,8 @@
 # with the generated sheets and the fixtures in tests/fuzz/seeds. Needs clang; without it,
 # says so and succeeds. Usage: ./scripts/fuzz.sh [seconds]
 # Crashes are written to build-fuzz/crashes/; each one becomes a case in the ordinary tests.
+# Builds in LUMIVOR_FUZZ_BUILD_DIR (build-fuzz/), takes the generated sheets from
+# LUMIVOR_BUILD_DIR (build/), and builds on half the cores unless LUMIVOR_JOBS is set.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
@@ -24,7 +26,7 @@ build=${LUMIVOR_FUZZ_BUILD_DIR:-$LUMIVOR_ROOT/build-fuzz}
 pack=${LUMIVOR_BUILD_DIR:-$LUMIVOR_ROOT/build}/assets
 CC=clang CXX=clang++ lumivor_setup "$build" -DLUMIVOR_FUZZ=ON -DLUMIVOR_BUILD_TESTS=OFF -DLUMIVOR_BUILD_BENCH=OFF \
     >/dev/null
-cmake --build "$build" -j "$(lumivor_jobs)" --target sheet_fuzzer
+cmake --build "$build" -j "$(lumivor_gentle_jobs)" --target sheet_fuzzer
 
 seeds="$build/sheet-seeds"
 corpus="$build/sheet-corpus"

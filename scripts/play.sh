@@ -6,6 +6,7 @@ source "$(dirname "$0")/setup.sh"
 
 build=${LUMIVOR_BUILD_DIR:-$LUMIVOR_ROOT/build}
 lumivor_setup "$build"
-cmake --build "$build" -j "$(lumivor_jobs)" --target lumivor lumivor-quiet
+# lumivor_install_files: what `cmake --install` copies, so a user can install from this folder.
+cmake --build "$build" -j "$(lumivor_jobs)" --target lumivor lumivor-quiet lumivor_install_files
 # The game finds the pack beside itself in the build folder.
 exec "$build/lumivor" "$@"

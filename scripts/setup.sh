@@ -7,7 +7,7 @@ LUMIVOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and playing need; play.sh installs only these.
 LUMIVOR_PLAY_PACKAGES=(
-    g++ cmake pkg-config
+    g++ make cmake pkg-config
     libsfml-dev libopenal-dev libx11-dev picojson-dev libcairo2-dev libpng-dev libstb-dev fonts-dejavu-core
 )
 # What the tests, benchmarks and the package checks add; test.sh and sanitize.sh install these too.
@@ -61,8 +61,17 @@ lumivor_install_packages() {
     fi
 }
 
+# Parallel build jobs: LUMIVOR_JOBS when set, otherwise every core.
 lumivor_jobs() {
-    nproc 2>/dev/null || echo 2
+    echo "${LUMIVOR_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+}
+
+# Half the cores (at least one) unless LUMIVOR_JOBS says otherwise: for work a player may
+# start on a laptop in use.
+lumivor_gentle_jobs() {
+    local cores
+    cores=$(nproc 2>/dev/null || echo 2)
+    echo "${LUMIVOR_JOBS:-$(((cores + 1) / 2))}"
 }
 
 # lumivor_setup <build folder> [extra cmake options]

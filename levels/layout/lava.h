@@ -36,6 +36,31 @@ inline constexpr GargoylePlace gargoyles[] = {
 inline constexpr int gargoyleCount = static_cast<int>(sizeof(gargoyles) / sizeof(gargoyles[0]));
 // The gargoyle without a stream of its own.
 inline constexpr int streamlessGargoyle = 2;
+// Which way each gargoyle must look to pour: front, left, back, right.
+inline constexpr int correctFacing[] = {2, 3, 0, 1};
+
+// Facing its way, the streamless gargoyle glows and lava wells from under its plinth into the
+// pool; drawn behind it, inside the boxes of its own picture and the pool's.
+inline constexpr int centreHeatFrameCount = 2;
+inline constexpr const char* centreHeatFrames[centreHeatFrameCount] = {"lava-centre-heat01.png",
+                                                                       "lava-centre-heat02.png"};
+inline constexpr Point centreHeatAt = gargoyles[streamlessGargoyle].at;
+
+// The globe the gargoyles' pillars stand on (the body picture's sphere).
+struct Globe {
+    Point centre;
+    int radius;
+};
+inline constexpr Globe globe{{256, 298}, 200};
+
+// The basalt pillars under the side gargoyles lean in from the ledge, so that their feet stand on
+// the globe behind its rim instead of ending in space.
+struct Pillar {
+    int gargoyle;  // the side gargoyle standing on it
+    int halfWidth; // half its width
+    Point foot;    // the middle of its foot
+};
+inline constexpr Pillar pillars[] = {{1, 32, {397, 300}}, {3, 30, {101, 300}}};
 
 inline constexpr Point poolAt{106, 242};
 // The pool rising with one, two and three gargoyles pouring, then its full, bubbling loop.

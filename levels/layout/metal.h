@@ -27,6 +27,11 @@ inline constexpr const char* switchOnFrame = "metal-switch-on.png";
 
 inline constexpr int symbolCount = 3;
 
+// Drawn over a display while it shows its target symbol: its glass framed in light and the lamp
+// under it lit. Its corner lies this far up and left of the display's.
+inline constexpr const char* matchFrame = "metal-display-match.png";
+inline constexpr Point matchOffset{-12, -12};
+
 // A push switch on the machine's side and the display it drives.
 struct SwitchPlace {
     Point at;

@@ -25,7 +25,7 @@ protected:
     void openWith(const Settings& settings, const BuildFlavour& flavour = quietBuild)
     {
         open(flavour, countOnlyLoader, settings);
-        shell->settingsChanged = [this](const Settings& changed) { reported.push_back(changed); };
+        shell->comforts().settingsChanged = [this](const Settings& changed) { reported.push_back(changed); };
     }
 
     std::vector<Settings> reported;
@@ -59,18 +59,18 @@ TEST_F(ShellComforts, MuteAndVolumeKeysChangeTheMasterVolumeAndReportEachChange)
     Settings last;
     for (const auto& p : presses) {
         send(keyPress(p.key));
-        EXPECT_EQ(shell->settings(), (Settings{false, p.muted, p.volume})) << "key " << p.key;
+        EXPECT_EQ(shell->comforts().settings(), (Settings{false, p.muted, p.volume})) << "key " << p.key;
         EXPECT_FLOAT_EQ(sf::Listener::getGlobalVolume(), p.heard) << "key " << p.key;
-        if (shell->settings() != last)
+        if (shell->comforts().settings() != last)
             ++expectedReports;
-        last = shell->settings();
+        last = shell->comforts().settings();
         ASSERT_EQ(reported.size(), expectedReports) << "written only when something changed";
-        EXPECT_TRUE(shell->signs().volumeSignShowing());
+        EXPECT_TRUE(shell->comforts().signs().volumeSignShowing());
     }
     EXPECT_EQ(reported.back(), (Settings{false, false, 100}));
     for (int i = 0; i < 12; ++i)
         send(keyPress(sf::Keyboard::Hyphen));
-    EXPECT_EQ(shell->settings().volume, 0) << "the bottom holds";
+    EXPECT_EQ(shell->comforts().settings().volume, 0) << "the bottom holds";
     EXPECT_EQ(shell->state(), Loading) << "none of them is anything else";
 }
 
@@ -78,19 +78,19 @@ TEST_F(ShellComforts, TheVolumeSignIsBriefAndShowsTheLevel)
 {
     openWith(Settings{false, false, 70});
     reachTitle();
-    EXPECT_FALSE(shell->signs().volumeSignShowing()) << "nothing shows until a change";
+    EXPECT_FALSE(shell->comforts().signs().volumeSignShowing()) << "nothing shows until a change";
     frameAfter(1.f / 60.f);
     const sf::Color before = shownPixel(710, 40);
     send(keyPress(sf::Keyboard::Hyphen));
-    EXPECT_EQ(shell->signs().litBars(), 6);
+    EXPECT_EQ(shell->comforts().signs().litBars(), 6);
     frameAfter(1.f / 60.f);
     EXPECT_NE(shownPixel(710, 40), before) << "the sign is drawn in the top right corner";
     send(keyPress(sf::Keyboard::M));
-    EXPECT_EQ(shell->signs().litBars(), 0);
+    EXPECT_EQ(shell->comforts().signs().litBars(), 0);
     frameAfter(1.9f);
-    EXPECT_TRUE(shell->signs().volumeSignShowing());
+    EXPECT_TRUE(shell->comforts().signs().volumeSignShowing());
     frameAfter(0.2f);
-    EXPECT_FALSE(shell->signs().volumeSignShowing());
+    EXPECT_FALSE(shell->comforts().signs().volumeSignShowing());
     frameAfter(1.f / 60.f);
     EXPECT_EQ(shownPixel(710, 40), before) << "and gone again";
 }
@@ -113,7 +113,7 @@ TEST_F(ShellComforts, EnterOrSpaceOnTheTitleIsTheStartClickButAltEnterIsNot)
         reachTitle();
         send(keyPress(key));
         EXPECT_EQ(shell->state(), Playing) << "key " << key;
-        EXPECT_EQ(shell->startClickSound().getStatus(), sf::Sound::Playing);
+        EXPECT_EQ(shell->titleScreen().clickSound().getStatus(), sf::Sound::Playing);
     }
     shell.reset();
     assetsLoaded.store(0);
@@ -124,7 +124,7 @@ TEST_F(ShellComforts, EnterOrSpaceOnTheTitleIsTheStartClickButAltEnterIsNot)
     frameAfter(5.01f);
     send(altEnter());
     EXPECT_EQ(shell->state(), Title);
-    EXPECT_TRUE(shell->settings().fullscreen);
+    EXPECT_TRUE(shell->comforts().settings().fullscreen);
 }
 
 TEST_F(ShellComforts, F11AndAltEnterToggleBorderlessFullscreenAtTheDesktopsSize)
@@ -144,10 +144,10 @@ TEST_F(ShellComforts, F11AndAltEnterToggleBorderlessFullscreenAtTheDesktopsSize)
     };
     for (const auto& t : toggles) {
         send(t.event);
-        EXPECT_EQ(shell->settings().fullscreen, t.fullscreen);
+        EXPECT_EQ(shell->comforts().settings().fullscreen, t.fullscreen);
         ASSERT_TRUE(shell->window().isOpen());
         EXPECT_EQ(shell->window().getSize(), t.size);
-        EXPECT_EQ(shell->letterbox().windowSize(), t.size);
+        EXPECT_EQ(shell->windowShell().letterbox().windowSize(), t.size);
         EXPECT_EQ(reported.back().fullscreen, t.fullscreen);
     }
     EXPECT_EQ(reported.size(), 4u);
@@ -160,7 +160,7 @@ TEST_F(ShellComforts, F11AndAltEnterToggleBorderlessFullscreenAtTheDesktopsSize)
     const sf::Vector2i button = shell->window().mapCoordsToPixel({400.f, 470.f});
     frameAfter(1.f / 60.f);
     EXPECT_EQ(shownPixel(button.x, button.y),
-              texturePixel(shell->startButtonWasLit() ? "start-over.png" : "start.png", 131, 25));
+              texturePixel(shell->titleScreen().buttonWasLit() ? "start-over.png" : "start.png", 131, 25));
     send(mousePress(button.x, button.y));
     EXPECT_EQ(shell->state(), Playing);
 }

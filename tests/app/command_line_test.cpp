@@ -1,6 +1,6 @@
 // The programs' options: what is printed where, and the exit codes.
 #include "app/command_line.h"
-#include "app/key_help.h"
+#include "app/key_bindings.h"
 #include "app/program_start.h"
 
 #include <gtest/gtest.h>
@@ -31,24 +31,25 @@ Answer answer(std::vector<const char*> arguments)
 struct ParseCase {
     std::vector<const char*> arguments;
     CommandAction action;
-    const char* problem;
+    std::vector<std::string> ignored;
 };
 
 } // namespace
 
-TEST(CommandLine, ParsesEachOptionAndStopsAtTheFirstWrongOne)
+TEST(CommandLine, ReadsEachOptionTheLastOneWinningAndKeepsEverythingElseAsIgnored)
 {
     const ParseCase cases[] = {
-        {{}, CommandAction::Play, ""},
-        {{"--version"}, CommandAction::ShowVersion, ""},
-        {{"-v"}, CommandAction::ShowVersion, ""},
-        {{"--help"}, CommandAction::ShowHelp, ""},
-        {{"-h"}, CommandAction::ShowHelp, ""},
-        {{"--fast"}, CommandAction::BadUsage, "unknown option '--fast'"},
-        {{"level3"}, CommandAction::BadUsage, "unexpected argument 'level3'"},
-        {{"--help", "--bogus", "--version"}, CommandAction::BadUsage, "unknown option '--bogus'"},
-        {{"--version", "--help"}, CommandAction::ShowHelp, ""},
-        {{"--"}, CommandAction::BadUsage, "unknown option '--'"},
+        {{}, CommandAction::Play, {}},
+        {{"--version"}, CommandAction::ShowVersion, {}},
+        {{"-v"}, CommandAction::ShowVersion, {}},
+        {{"--help"}, CommandAction::ShowHelp, {}},
+        {{"-h"}, CommandAction::ShowHelp, {}},
+        {{"--fast"}, CommandAction::Play, {"--fast"}},
+        {{"level3", "-psn_0_1234", ""}, CommandAction::Play, {"level3", "-psn_0_1234", ""}},
+        {{"--help", "--bogus", "--version"}, CommandAction::ShowVersion, {"--bogus"}},
+        {{"--version", "--help"}, CommandAction::ShowHelp, {}},
+        {{"--"}, CommandAction::Play, {"--"}},
+        {{"--HELP", "-help", "--version=1"}, CommandAction::Play, {"--HELP", "-help", "--version=1"}},
     };
     for (const ParseCase& c : cases) {
         std::vector<const char*> argv{"lumivor"};
@@ -56,10 +57,9 @@ TEST(CommandLine, ParsesEachOptionAndStopsAtTheFirstWrongOne)
         const CommandLine parsed = parseCommandLine(static_cast<int>(argv.size()), argv.data());
         SCOPED_TRACE(argv.size() > 1 ? argv[1] : "(none)");
         EXPECT_EQ(parsed.action, c.action);
-        EXPECT_EQ(parsed.problem, c.problem);
+        EXPECT_EQ(parsed.ignored, c.ignored);
     }
 }
-
 TEST(CommandLine, VersionNamesTheGameAndTheLibrary)
 {
     const Answer a = answer({"--version"});
@@ -74,20 +74,31 @@ TEST(CommandLine, HelpListsTheOptionsAndEveryKeyOnStandardOutput)
     EXPECT_EQ(a.code, 0);
     EXPECT_EQ(a.err, "");
     EXPECT_EQ(a.out.rfind("Usage: lumivor-quiet [--help | --version]\n", 0), 0u) << a.out;
-    for (const KeyHelp& row : keyHelp) {
-        const std::string line = "  " + std::string(row.key);
-        EXPECT_NE(a.out.find(line), std::string::npos) << row.key;
-        EXPECT_NE(a.out.find(row.action), std::string::npos) << row.key;
+    for (const HelpRow& row : helpRows()) {
+        const std::size_t line = a.out.find("\n  " + row.controls + "  ");
+        ASSERT_NE(line, std::string::npos) << row.controls;
+        EXPECT_EQ(a.out.find(row.does, line), a.out.find_first_not_of(' ', line + 3 + row.controls.size()))
+            << "'" << row.controls << "' and what it does on one line";
     }
     EXPECT_NE(a.out.find("$LUMIVOR_DATA_DIR/assets"), std::string::npos);
 }
 
-TEST(CommandLine, AWrongOptionPutsTheProblemAndTheUsageOnStandardErrorWithCodeTwo)
+// A launcher may add arguments of its own: the game still starts, and says once what it ignored.
+TEST(CommandLine, UnknownArgumentsAreNamedInOneLineOnStandardErrorAndThePlayGoesOn)
 {
-    const Answer a = answer({"--fullscreen-please"});
-    EXPECT_EQ(a.code, 2);
+    Answer a = answer({"--fullscreen-please"});
+    EXPECT_EQ(a.code, -1);
     EXPECT_EQ(a.out, "");
-    EXPECT_EQ(a.err, "lumivor-quiet: unknown option '--fullscreen-please'\n" + usageText("lumivor-quiet"));
+    EXPECT_EQ(a.err, "lumivor-quiet: ignoring an argument: '--fullscreen-please'\n");
+
+    a = answer({"%U", "two words"});
+    EXPECT_EQ(a.code, -1);
+    EXPECT_EQ(a.err, "lumivor-quiet: ignoring arguments: '%U' 'two words'\n");
+
+    a = answer({"--version", "extra"});
+    EXPECT_EQ(a.code, 0);
+    EXPECT_EQ(a.out, versionText());
+    EXPECT_EQ(a.err, "lumivor-quiet: ignoring an argument: 'extra'\n");
 }
 
 TEST(CommandLine, NoArgumentsPrintNothingAndGoOnToPlay)
@@ -106,7 +117,7 @@ TEST(CommandLine, TheManualPageDocumentsEveryKeyTheHelpLists)
     const std::size_t keys = page.find("\n.SH KEYS\n");
     ASSERT_NE(keys, std::string::npos);
     const std::string section = page.substr(keys, page.find("\n.SH ", keys + 1) - keys);
-    for (const KeyHelp& row : keyHelp)
-        EXPECT_NE(section.find("\n.B " + std::string(row.key) + "\n"), std::string::npos)
-            << "add the key '" << row.key << "' to the KEYS section of packaging/lumivor.6";
+    for (const HelpRow& row : helpRows())
+        EXPECT_NE(section.find("\n.B " + row.controls + "\n"), std::string::npos)
+            << "add '.B " << row.controls << "' to the KEYS section of packaging/lumivor.6";
 }

@@ -33,7 +33,7 @@ TEST_F(ShellStart, OpensTheWindowAndWritesTheLinkedLibraryVersion)
         EXPECT_TRUE(shell->window().isOpen());
         EXPECT_EQ(shell->window().getSize(), sf::Vector2u(800, 600));
         EXPECT_EQ(shell->state(), Loading);
-        EXPECT_EQ(shell->introTune() != nullptr, flavour->musicEnabled);
+        EXPECT_EQ(shell->introTune().music() != nullptr, flavour->musicEnabled);
         shell.reset();
     }
 }
@@ -47,7 +47,7 @@ TEST_F(ShellStart, FullBuildAsksForEightfoldAntialiasingAndTheQuietBuildForNoneB
     for (const auto& c : cases) {
         SCOPED_TRACE(c.antialiasing);
         open(*c.flavour);
-        const WindowRequest& asked = shell->windowRequest();
+        const WindowRequest& asked = shell->windowShell().request();
         EXPECT_EQ(asked.context.antialiasingLevel, c.antialiasing);
         EXPECT_EQ(asked.framerateLimit, 60u);
         EXPECT_TRUE(asked.verticalSync);
@@ -108,16 +108,14 @@ TEST_F(ShellLoading, ALoaderFasterThanASecondStillLeavesTheWindowBlackForASecond
     EXPECT_EQ(out.text(), "Loaded: 32 of 32 resourcesFinished loading.");
 }
 
-TEST_F(ShellSplash, SplashShowsItsImageAndSoundAndPlacesTheCredits)
+TEST_F(ShellSplash, SplashShowsItsImageAndSound)
 {
     reachSplash();
-    EXPECT_EQ(shell->splash().getTexture(), getTexture("team-splash.png"));
-    EXPECT_EQ(shell->splash().getPosition(), sf::Vector2f(0.f, 0.f));
-    EXPECT_EQ(shell->credits().getTexture(), getTexture("credits.png"));
-    EXPECT_EQ(shell->credits().getPosition(), sf::Vector2f(260.f, 1100.f));
-    EXPECT_EQ(shell->splashJingle().getBuffer(), getSoundBuffer("tamsiel.wav"));
-    EXPECT_FLOAT_EQ(shell->splashJingle().getVolume(), 200.f);
-    EXPECT_EQ(shell->splashJingle().getStatus(), sf::Sound::Playing);
+    EXPECT_EQ(shell->splashScreen().picture().getTexture(), getTexture("team-splash.png"));
+    EXPECT_EQ(shell->splashScreen().picture().getPosition(), sf::Vector2f(0.f, 0.f));
+    EXPECT_EQ(shell->splashScreen().jingle().getBuffer(), getSoundBuffer("tamsiel.wav"));
+    EXPECT_FLOAT_EQ(shell->splashScreen().jingle().getVolume(), 200.f);
+    EXPECT_EQ(shell->splashScreen().jingle().getStatus(), sf::Sound::Playing);
     shell->runFrame();
     EXPECT_EQ(shownPixel(400, 250), texturePixel("team-splash.png", 400, 250));
 }
@@ -128,7 +126,7 @@ TEST_F(ShellSplash, TitleFollowsAfterFiveSecondsAndThatFrameStillShowsTheSplash)
     frameAfter(4.999f);
     frameAfter(0.001f); // exactly five seconds
     EXPECT_EQ(shell->state(), Splash);
-    EXPECT_EQ(shell->startButtonArea(), sf::IntRect());
+    EXPECT_EQ(shell->titleScreen().buttonArea(), sf::IntRect());
 
     // A pixel where the two pictures differ.
     const sf::Color splashPixel = texturePixel("team-splash.png", 400, 90);
@@ -141,13 +139,13 @@ TEST_F(ShellSplash, TitleFollowsAfterFiveSecondsAndThatFrameStillShowsTheSplash)
     shell->runFrame();
     EXPECT_EQ(shownPixel(400, 90), titlePixel);
 
-    EXPECT_EQ(shell->title().getTexture(), getTexture("lumivor-bg.png"));
-    EXPECT_EQ(shell->startButton().getTexture(), getTexture("start.png"));
-    EXPECT_EQ(shell->startButtonLit().getTexture(), getTexture("start-over.png"));
-    EXPECT_EQ(shell->startButton().getPosition(), sf::Vector2f(269.f, 445.f));
-    EXPECT_EQ(shell->startButtonLit().getPosition(), sf::Vector2f(269.f, 445.f));
-    EXPECT_EQ(shell->startButtonArea(), sf::IntRect(269, 445, 262, 52));
-    EXPECT_EQ(shell->startClickSound().getBuffer(), getSoundBuffer("10-bunny-disappear.wav"));
+    EXPECT_EQ(shell->titleScreen().picture().getTexture(), getTexture("lumivor-bg.png"));
+    EXPECT_EQ(shell->titleScreen().button().getTexture(), getTexture("start.png"));
+    EXPECT_EQ(shell->titleScreen().buttonLit().getTexture(), getTexture("start-over.png"));
+    EXPECT_EQ(shell->titleScreen().button().getPosition(), sf::Vector2f(269.f, 445.f));
+    EXPECT_EQ(shell->titleScreen().buttonLit().getPosition(), sf::Vector2f(269.f, 445.f));
+    EXPECT_EQ(shell->titleScreen().buttonArea(), sf::IntRect(269, 445, 262, 52));
+    EXPECT_EQ(shell->titleScreen().clickSound().getBuffer(), getSoundBuffer("10-bunny-disappear.wav"));
 }
 
 TEST_F(ShellTitle, StartButtonBlinksEveryThirdOfASecondFromProgramStart)
@@ -159,10 +157,10 @@ TEST_F(ShellTitle, StartButtonBlinksEveryThirdOfASecondFromProgramStart)
         const float target = static_cast<float>(third) / 3.f + 0.01f;
         frameAfter(target - sinceStart);
         sinceStart = target;
-        EXPECT_EQ(shell->startButtonWasLit(), third % 2 == 0) << "third " << third;
+        EXPECT_EQ(shell->titleScreen().buttonWasLit(), third % 2 == 0) << "third " << third;
     }
     // The lit image really is the one on screen.
-    const bool lit = shell->startButtonWasLit();
+    const bool lit = shell->titleScreen().buttonWasLit();
     EXPECT_EQ(shownPixel(300, 470), texturePixel(lit ? "start-over.png" : "start.png", 31, 25));
 }
 
@@ -171,7 +169,7 @@ TEST_F(ShellTitle, PointerOnTheButtonKeepsItLit)
     reachTitle();
     // Move to an odd third, where the button is plain unless the pointer rests on it.
     frameAfter(7.f - (1.01f + 5.01f) + 0.01f); // 7.01 s: third 21
-    ASSERT_FALSE(shell->startButtonWasLit());
+    ASSERT_FALSE(shell->titleScreen().buttonWasLit());
     const struct {
         sf::Vector2i pointer;
         bool lit;
@@ -182,7 +180,7 @@ TEST_F(ShellTitle, PointerOnTheButtonKeepsItLit)
     for (const auto& c : cases) {
         send(mouseMove(c.pointer.x, c.pointer.y));
         shell->runFrame();
-        EXPECT_EQ(shell->startButtonWasLit(), c.lit) << c.pointer.x << ", " << c.pointer.y;
+        EXPECT_EQ(shell->titleScreen().buttonWasLit(), c.lit) << c.pointer.x << ", " << c.pointer.y;
     }
 }
 
@@ -198,7 +196,7 @@ TEST_F(ShellTitle, OnlyAPressInsideTheButtonStarts)
         send(event);
         EXPECT_EQ(shell->state(), Title) << "event type " << event.type;
     }
-    EXPECT_EQ(shell->startClickSound().getStatus(), sf::Sound::Stopped);
+    EXPECT_EQ(shell->titleScreen().clickSound().getStatus(), sf::Sound::Stopped);
 }
 
 TEST_F(ShellTitle, EnterSpaceOrThePadsAOrStartStartAsTheButtonDoes)
@@ -213,7 +211,7 @@ TEST_F(ShellTitle, EnterSpaceOrThePadsAOrStartStartAsTheButtonDoes)
         reachTitle();
         send(event);
         EXPECT_EQ(shell->state(), Playing) << "event type " << event.type;
-        EXPECT_EQ(shell->startClickSound().getStatus(), sf::Sound::Playing);
+        EXPECT_EQ(shell->titleScreen().clickSound().getStatus(), sf::Sound::Playing);
     }
 }
 
@@ -239,7 +237,7 @@ TEST_F(ShellTitle, PressAtEitherCornerOrWithAnyButtonStarts)
         EXPECT_EQ(shell->state(), Playing) << c.x << ", " << c.y;
         ASSERT_NE(theGame, nullptr) << "the click starts the game";
         EXPECT_EQ(theGame->currentState(), StateInit);
-        EXPECT_EQ(shell->startClickSound().getStatus(), sf::Sound::Playing);
+        EXPECT_EQ(shell->titleScreen().clickSound().getStatus(), sf::Sound::Playing);
     }
 }
 
@@ -288,24 +286,25 @@ TEST_F(ShellPlaying, GameIsStepped1Over60AndGetsEverythingButEscapeAndClose)
 TEST_F(ShellPlaying, CreditsRiseToFiftyFiveInSixSecondsAndStay)
 {
     reachCredits();
-    EXPECT_EQ(shell->credits().getPosition(), sf::Vector2f(260.f, 1100.f));
+    EXPECT_EQ(shell->creditsScreen().picture().getTexture(), getTexture("credits.png"));
+    EXPECT_EQ(shell->creditsScreen().picture().getPosition(), sf::Vector2f(260.f, 1100.f));
     frameAfter(3.f);
-    EXPECT_FLOAT_EQ(shell->credits().getPosition().y, 577.5f);
-    EXPECT_FLOAT_EQ(shell->credits().getPosition().x, 260.f);
+    EXPECT_FLOAT_EQ(shell->creditsScreen().picture().getPosition().y, 577.5f);
+    EXPECT_FLOAT_EQ(shell->creditsScreen().picture().getPosition().x, 260.f);
     frameAfter(2.9f);
-    float lastY = shell->credits().getPosition().y;
+    float lastY = shell->creditsScreen().picture().getPosition().y;
     EXPECT_LT(lastY, 577.5f);
     // Frame by frame across the six-second mark.
     for (int frame = 0; frame < 12; ++frame) {
         frameAfter(1.f / 60.f);
-        const float y = shell->credits().getPosition().y;
+        const float y = shell->creditsScreen().picture().getPosition().y;
         ASSERT_LE(y, lastY);
         lastY = y;
     }
     EXPECT_GE(lastY, 55.f);
     EXPECT_LE(lastY, 55.f + 1045.f / 360.f);
     frameAfter(30.f);
-    EXPECT_EQ(shell->credits().getPosition().y, lastY);
+    EXPECT_EQ(shell->creditsScreen().picture().getPosition().y, lastY);
     EXPECT_EQ(shell->state(), Credits);
     // The image is drawn over the game: an opaque pixel of it shows as it is.
     const sf::Image credits = getTexture("credits.png")->copyToImage();
@@ -337,8 +336,8 @@ TEST_F(ShellPlaying, IntroStartsAfterThreeSecondsOfSplashFadesOnTheClickAndRetur
 {
     open(fullBuild);
     reachSplash();
-    ASSERT_NE(shell->introTune(), nullptr);
-    const sf::Music& intro = *shell->introTune();
+    ASSERT_NE(shell->introTune().music(), nullptr);
+    const sf::Music& intro = *shell->introTune().music();
     frameAfter(3.f);
     EXPECT_EQ(intro.getStatus(), sf::Music::Stopped);
     frameAfter(0.01f);

@@ -365,11 +365,11 @@ TEST_F(FullGame, APlayerSolvesEveryPlanetByClickingWhatIsDrawnAndReachesTheCredi
     for (int frame = 0; frame < 6 * 60 + 30; ++frame)
         frame_();
     shot("credits");
-    const float top = shell->credits().getPosition().y;
+    const float top = shell->creditsScreen().picture().getPosition().y;
     EXPECT_GE(top, 55.f);
     EXPECT_LE(top, 55.f + 1045.f / 360.f);
     frame_();
-    EXPECT_EQ(shell->credits().getPosition().y, top);
+    EXPECT_EQ(shell->creditsScreen().picture().getPosition().y, top);
 
     const auto& end = dynamic_cast<const EndSequence&>(theGame->level(6));
     EXPECT_TRUE(end.isEyeReturned());
@@ -396,7 +396,7 @@ TEST_F(FullGame, APlayerWhoSkipsEveryPlanetWithSAlsoReachesTheCredits)
     EXPECT_EQ(theGame->collectedOrbs().size(), 6u);
     for (int frame = 0; frame < 6 * 60 + 30; ++frame)
         frame_();
-    EXPECT_NEAR(shell->credits().getPosition().y, 55.f, 1045.f / 360.f);
+    EXPECT_NEAR(shell->creditsScreen().picture().getPosition().y, 55.f, 1045.f / 360.f);
     EXPECT_TRUE(dynamic_cast<const EndSequence&>(theGame->level(6)).isEyeReturned());
 }
 
@@ -476,10 +476,10 @@ TEST_F(FullGame, ADamagedPackIsReportedFileByFileAndTheGameStillPlaysToTheCredit
     const std::string text = err.text();
     for (const char* line : {
              "Can't load sound: tamsiel.wav (is a directory)\n",
-             "Can't load json file: gaia_planet.json (is not a regular file)\n",
+             "Can't load json files: gaia_planet.json (is not a regular file)\n",
              "Unable to load file: start-over.png (is not a regular file)\n",
              "Can't load sound: 05-gargoyle-turn.wav (No such file or directory)\n",
-             "Can't load json file: cat_planet.json (larger than 1 MiB)\n",
+             "Can't load json files: cat_planet.json (larger than 1 MiB)\n",
              "metal_planet.json: nested deeper than 32 levels at line 1\n",
              "lava_planet.json: frame \"huge.png\" skipped: (0, 0, 2147483647, 2147483647) is not inside the ",
          })

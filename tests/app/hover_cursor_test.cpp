@@ -49,17 +49,17 @@ TEST_F(HoverCursor, TheHandShowsOverTheStartButtonInALetterboxedWindowAndIsSetOn
         {{800, 444}, CursorKind::Arrow},  {{400, 470}, CursorKind::Arrow}, {{800, 470}, CursorKind::Hand},
         {{800, 470}, CursorKind::Hand},   {{100, 300}, CursorKind::Arrow},
     };
-    int changes = shell->cursorChanges();
-    CursorKind shown = shell->shownCursor();
+    int changes = shell->windowShell().cursorChanges();
+    CursorKind shown = shell->windowShell().shownCursor();
     for (const auto& m : moves) {
         send(mouseMove(m.window.x, m.window.y));
         shell->runFrame();
         shell->runFrame();
-        EXPECT_EQ(shell->shownCursor(), m.expected) << m.window.x << "," << m.window.y;
+        EXPECT_EQ(shell->windowShell().shownCursor(), m.expected) << m.window.x << "," << m.window.y;
         if (m.expected != shown)
             ++changes;
         shown = m.expected;
-        EXPECT_EQ(shell->cursorChanges(), changes) << "told again without a change at " << m.window.x;
+        EXPECT_EQ(shell->windowShell().cursorChanges(), changes) << "told again without a change at " << m.window.x;
     }
 }
 
@@ -75,23 +75,23 @@ TEST_F(HoverCursor, OnThePlanetTheHandFollowsTheClickableThingsAsTheyDriftAndGoA
     sf::Vector2i resting = onFirstSpot();
     send(mouseMove(resting.x, resting.y));
     frameAfter(1.f / 60.f);
-    EXPECT_EQ(shell->shownCursor(), CursorKind::Hand);
+    EXPECT_EQ(shell->windowShell().shownCursor(), CursorKind::Hand);
 
     // Every frame the window is told what lies under the still pointer now.
     for (int i = 0; i < 120; ++i) {
         frameAfter(1.f / 60.f);
-        EXPECT_EQ(shell->shownCursor(), theGame->clickableAt(resting) ? CursorKind::Hand : CursorKind::Arrow);
+        EXPECT_EQ(shell->windowShell().shownCursor(), theGame->clickableAt(resting) ? CursorKind::Hand : CursorKind::Arrow);
     }
 
     // Clicked open, the eye is no longer clickable: the arrow comes back under the same pointer.
     resting = onFirstSpot();
     send(mouseMove(resting.x, resting.y));
     frameAfter(1.f / 60.f);
-    ASSERT_EQ(shell->shownCursor(), CursorKind::Hand);
+    ASSERT_EQ(shell->windowShell().shownCursor(), CursorKind::Hand);
     send(mousePress(resting.x, resting.y));
     send(mouseRelease(resting.x, resting.y));
     frameAfter(1.f / 60.f);
-    EXPECT_EQ(shell->shownCursor(), CursorKind::Arrow);
+    EXPECT_EQ(shell->windowShell().shownCursor(), CursorKind::Arrow);
 }
 
 } // namespace

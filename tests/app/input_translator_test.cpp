@@ -1,4 +1,5 @@
 #include "app/input_translator.h"
+#include "app/key_bindings.h"
 
 #include "support/sfml_printers.h"
 
@@ -58,6 +59,7 @@ std::string describe(const InputTranslator::Intents& intents)
         case IntentKind::Previous: text += "previous"; break;
         case IntentKind::Activate: text += "activate"; break;
         case IntentKind::Skip: text += "skip"; break;
+        case IntentKind::Start: text += "start"; break;
         case IntentKind::Quit: text += "quit"; break;
         case IntentKind::Move:
             text += std::string(intent.repeat ? "again-" : "move-") + directions[static_cast<int>(intent.direction)];
@@ -81,6 +83,9 @@ struct Sequence {
     std::vector<Step> steps;
 };
 
+// What a failure message shows of a case, instead of its raw bytes.
+void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name << " (" << s.steps.size() << " events)"; }
+
 class Translation : public ::testing::TestWithParam<Sequence> {};
 
 TEST_P(Translation, EventsInOrderMeanTheseIntents)
@@ -101,8 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {key(sf::Keyboard::Tab, true, true), "previous"},
                   {key(sf::Keyboard::Return), "activate"},
                   {key(sf::Keyboard::Space), "activate"},
-                  {key(sf::Keyboard::S), ""},
-                  {key(sf::Keyboard::Escape), ""},
+                  {key(sf::Keyboard::S), "skip"},
+                  {key(sf::Keyboard::Escape), "quit"},
+                  {key(sf::Keyboard::Q), ""},
+                  {key(sf::Keyboard::M), ""},
                   {key(sf::Keyboard::Return, false), ""}}},
         // A press and its release may arrive in one batch: the step still counts.
         Sequence{"ArrowPressRepeatAndRelease",
@@ -125,11 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
     Gamepad, Translation,
     ::testing::Values(
         Sequence{"ButtonsAShouldersStartAndBack",
-                 {{padButton(0, InputTranslator::buttonA), "activate"},
-                  {padButton(0, InputTranslator::buttonLeftShoulder), "previous"},
-                  {padButton(0, InputTranslator::buttonRightShoulder), "next"},
-                  {padButton(0, InputTranslator::buttonStart), "skip"},
-                  {padButton(0, InputTranslator::buttonBack), "quit"},
+                 {{padButton(0, padButtons::a), "activate"},
+                  {padButton(0, padButtons::leftShoulder), "previous"},
+                  {padButton(0, padButtons::rightShoulder), "next"},
+                  {padButton(0, padButtons::start), "start"},
+                  {padButton(0, padButtons::back), "quit"},
                   {padButton(0, 1), ""},
                   {padButton(0, 3), ""}}},
         // One step per push past 60, again only after coming back under 35; the dead zone is 25.
@@ -153,12 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A pad plugged in mid-game needs nothing but its own events; one pulled out stops steering.
         Sequence{"PadsPluggedInLateWorkAtOnceAndPulledOutOnesLetGo",
                  {{padPlugged(5, true), ""},
-                  {padButton(5, InputTranslator::buttonA), "activate"},
+                  {padButton(5, padButtons::a), "activate"},
                   {padAxis(7, sf::Joystick::PovX, 100.f), "move-right steer(100,0)"},
                   {padAxis(3, sf::Joystick::Y, 100.f), "move-down steer(100,100)"},
                   {padPlugged(7, false), "steer(0,100)"},
                   {padAxis(sf::Joystick::Count, sf::Joystick::X, 100.f), ""},
-                  {padButton(sf::Joystick::Count, InputTranslator::buttonA), "activate"}}},
+                  {padButton(sf::Joystick::Count, padButtons::a), "activate"}}},
         Sequence{"KeysAndPadsTogetherStayWithinFullSpeed",
                  {{key(sf::Keyboard::Right), "move-right steer(100,0)"},
                   {padAxis(1, sf::Joystick::X, 100.f), "move-right"},

@@ -75,7 +75,7 @@ TEST_F(ShellPause, AwayForTenSecondsMidPlayAndMidTransitionTheGameResumesExactly
         frameAfter(frameStep);
         const Moment before = Moment::of(*theGame);
         send(focus(false));
-        ASSERT_TRUE(shell->paused());
+        ASSERT_TRUE(shell->pause().active());
         if (pauseIn == StateTransition) {
             EXPECT_EQ(theGame->music().layers().getStatus(), sf::SoundSource::Paused);
         }
@@ -90,7 +90,7 @@ TEST_F(ShellPause, AwayForTenSecondsMidPlayAndMidTransitionTheGameResumesExactly
         EXPECT_EQ(Moment::of(*theGame), before);
 
         send(focus(true));
-        EXPECT_FALSE(shell->paused());
+        EXPECT_FALSE(shell->pause().active());
         if (pauseIn == StateTransition) {
             EXPECT_EQ(theGame->music().layers().getStatus(), sf::SoundSource::Playing);
         }
@@ -112,8 +112,8 @@ TEST_F(ShellPause, NothingSoundsWhileAwayAndEverythingPlaysOnAfter)
     open(fullBuild);
     reachSplash();
     frameAfter(3.01f); // the intro tune starts under the jingle
-    const sf::Sound& jingle = shell->splashJingle();
-    const sf::Music& intro = *shell->introTune();
+    const sf::Sound& jingle = shell->splashScreen().jingle();
+    const sf::Music& intro = *shell->introTune().music();
     ASSERT_EQ(jingle.getStatus(), sf::Sound::Playing);
     ASSERT_EQ(intro.getStatus(), sf::Music::Playing);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

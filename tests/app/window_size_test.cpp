@@ -41,7 +41,7 @@ TEST_F(ShellWindowSize, TheStartButtonStartsWhereverItIsDrawnAndNowhereElse)
         // Its middle shows the button's own pixel, there to be clicked.
         const sf::Vector2i middle = drawnAt({400.5f, 471.5f});
         EXPECT_EQ(shownPixel(middle.x, middle.y),
-                  texturePixel(shell->startButtonWasLit() ? "start-over.png" : "start.png", 131, 26));
+                  texturePixel(shell->titleScreen().buttonWasLit() ? "start-over.png" : "start.png", 131, 26));
         // Just outside each edge of the drawn button, and a bar (or the picture's edge) level with it.
         const sf::Vector2i misses[] = {drawnAt({267.f, 470.f}), drawnAt({533.f, 470.f}), drawnAt({400.f, 443.f}),
                                        drawnAt({400.f, 499.f}), {0, middle.y}, {middle.x, 0}};
@@ -53,7 +53,7 @@ TEST_F(ShellWindowSize, TheStartButtonStartsWhereverItIsDrawnAndNowhereElse)
         const sf::Vector2i topLeft = drawnAt({270.f, 446.f});
         send(mousePress(topLeft.x, topLeft.y));
         EXPECT_EQ(shell->state(), Playing);
-        EXPECT_EQ(shell->pointer(), shell->letterbox().toPicture(topLeft));
+        EXPECT_EQ(shell->pointer(), shell->windowShell().letterbox().toPicture(topLeft));
     }
 }
 
@@ -62,14 +62,14 @@ TEST_F(ShellWindowSize, HoverLightsTheButtonUnderThePointerAtAnySize)
     reachTitle();
     resizeTo({1280, 600});
     frameAfter(7.f - (1.01f + 5.01f) + 0.01f); // 7.01 s: an odd third, the button plain
-    ASSERT_FALSE(shell->startButtonWasLit());
+    ASSERT_FALSE(shell->titleScreen().buttonWasLit());
     // At 1280 x 600 the picture sits 240 pixels in: window x 250 is picture x 10.
     send(mouseMove(240 + 400, 470));
     shell->runFrame();
-    EXPECT_TRUE(shell->startButtonWasLit());
+    EXPECT_TRUE(shell->titleScreen().buttonWasLit());
     send(mouseMove(400, 470));
     shell->runFrame();
-    EXPECT_FALSE(shell->startButtonWasLit()) << "the unmapped point is left of the button";
+    EXPECT_FALSE(shell->titleScreen().buttonWasLit()) << "the unmapped point is left of the button";
 }
 
 TEST_F(ShellWindowSize, TheGameSeesPicturePixelsAndTheBarsStayBlack)

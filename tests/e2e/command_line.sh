@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# --version, --help, a wrong option and a missing display: texts and exit codes, no window.
+# --version, --help and a missing display: texts and exit codes, no window. An unknown
+# argument is named in one line on stderr and the game starts all the same.
 # Usage: command_line.sh <lumivor> <lumivor-quiet> <build folder>
 set -uo pipefail
 source "$(dirname "$0")/lib/title.sh"
@@ -25,15 +26,10 @@ for program in "$1" "$2"; do
     run "$program" --help
     [ "$code" -eq 0 ] || fail "$name --help exited with $code"
     grep -q "^Usage: $name " "$scratch/out" || fail "$name --help: no usage line"
-    for key in mouse Tab arrows Enter/Space S Escape "pad A"; do
-        grep -Eq "^  $key " "$scratch/out" || fail "$name --help does not list the key $key"
+    # A row starts with its controls, joined by ", ".
+    for key in mouse Tab 'Shift\+Tab' arrows Enter Space S Escape "pad A" "pad Start"; do
+        grep -Eq "^  ([^ ][^,]*, )*$key[ ,]" "$scratch/out" || fail "$name --help does not list the key $key"
     done
-
-    run "$program" --no-such-thing
-    [ "$code" -eq 2 ] || fail "$name with a wrong option exited with $code"
-    [ ! -s "$scratch/out" ] || fail "$name with a wrong option wrote to stdout"
-    grep -q "unknown option '--no-such-thing'" "$scratch/err" || fail "$name: the wrong option is not named"
-    grep -q "^Usage: $name " "$scratch/err" || fail "$name: no usage on stderr after a wrong option"
 
     # No display at all, and a display that does not answer: one sentence, exit 1, no abort.
     for display in unset :4095; do
@@ -49,3 +45,15 @@ for program in "$1" "$2"; do
     done
     echo "$name: options and the missing display answered"
 done
+
+# A launcher's own argument (a desktop entry's %U, say) does not keep the game from starting.
+out=${E2E_OUTPUT_DIR:-$3/e2e-output}/command_line
+mkdir -p "$out"
+title_args=(--no-such-thing %U)
+reach_title "$2" "$out"
+name=$(basename "$2")
+expected="$name: ignoring arguments: '--no-such-thing' '%U'"
+# The GL driver may add its own lines (Xvfb has no vertical sync); ours is one, and first.
+[ "$(head -n 1 "$out/$name.stderr")" = "$expected" ] || fail "$name with unknown arguments: not '$expected' first: $(head -c 300 "$out/$name.stderr")"
+[ "$(grep -c -e '--no-such-thing' "$out/$name.stderr")" -eq 1 ] || fail "$name named the arguments more than once: $(head -c 300 "$out/$name.stderr")"
+echo "$name: unknown arguments named once, the title reached"

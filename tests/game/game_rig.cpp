@@ -54,11 +54,15 @@ GameRig::GameRig(const BuildFlavour& flavour)
     game_->start();
 }
 
-void GameRig::step(sf::Time elapsed, std::initializer_list<sf::Event> events)
+void GameRig::step(sf::Time elapsed, std::initializer_list<Input> inputs)
 {
     time.advance(elapsed);
-    for (const sf::Event& event : events)
-        game_->handleEvent(event);
+    for (const Input& input : inputs) {
+        if (input.isEvent)
+            game_->handleEvent(input.event);
+        else
+            game_->handleIntent(input.intent);
+    }
     game_->update(testWindow(), 1.f / 60.f);
     game_->draw(testWindow());
 }
@@ -138,6 +142,13 @@ sf::Event mouseMove(int x, int y)
     event.type = sf::Event::MouseMoved;
     event.mouseMove = {x, y};
     return event;
+}
+
+PlayerIntent skip()
+{
+    PlayerIntent intent;
+    intent.kind = IntentKind::Skip;
+    return intent;
 }
 
 sf::Event keyPress(sf::Keyboard::Key key)

@@ -76,11 +76,20 @@ class GameRig final {
 public:
     explicit GameRig(const BuildFlavour& flavour = quietBuild);
 
-    void frame(std::initializer_list<sf::Event> events = {}) { step(sf::seconds(1.f / 60.f), events); }
+    // What a frame hands the game before its update: a window event, or the intent of a key.
+    struct Input {
+        Input(const sf::Event& windowEvent) : isEvent(true), event(windowEvent) {}
+        Input(const PlayerIntent& keyIntent) : isEvent(false), intent(keyIntent) {}
+        bool isEvent;
+        sf::Event event{};
+        PlayerIntent intent;
+    };
+
+    void frame(std::initializer_list<Input> inputs = {}) { step(sf::seconds(1.f / 60.f), inputs); }
     // A frame that is updated but not drawn, for stretches where the picture does not matter.
     void updateOnly() { quietFrame(false); }
     // One frame after `elapsed` of virtual time.
-    void step(sf::Time elapsed, std::initializer_list<sf::Event> events = {});
+    void step(sf::Time elapsed, std::initializer_list<Input> inputs = {});
     // Fast-forward: frames are updated but only the last one is drawn.
     // Runs frames until the game is in `state` (at most `maxFrames`); false if it never gets there.
     bool runUntil(GameState state, int maxFrames = 5000);
@@ -110,6 +119,8 @@ private:
 [[nodiscard]] sf::Event mousePress(int x, int y);
 [[nodiscard]] sf::Event mouseMove(int x, int y);
 [[nodiscard]] sf::Event keyPress(sf::Keyboard::Key key);
+// What S and the pad's Start mean to the game.
+[[nodiscard]] PlayerIntent skip();
 
 // The drawn transform of a planet picture worked out by hand: a turn by its angle about the
 // top-left corner, then the move to its position.

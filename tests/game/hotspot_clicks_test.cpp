@@ -36,6 +36,9 @@ struct PlanetCase {
     int clickableAtStart;
 };
 
+// What a failure message shows of a case, instead of its raw bytes.
+void PrintTo(const PlanetCase& c, std::ostream* os) { *os << c.name << " (planet " << c.level << ")"; }
+
 std::set<int> justThat(const Level&, int id)
 {
     return {id};
@@ -151,7 +154,7 @@ protected:
     {
         for (int i = 0; i < 20000 && !(game->currentLevel() == level && game->currentState() == StatePlay); ++i) {
             if (game->currentState() == StatePlay)
-                game->handleEvent(keyPress(sf::Keyboard::S));
+                game->handleIntent(skip());
             else if (game->currentState() == StateCutscene)
                 game->handleEvent(mouseRelease(5, 5));
             frame();

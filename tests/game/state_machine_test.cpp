@@ -98,7 +98,7 @@ TEST(GameStates, SkipDuringTheGraceCompletesAtTheGracesEndWithoutAskingThePlanet
     rig.frame();
     rig.frame();
     ASSERT_EQ(rig.game().currentState(), StatePlay);
-    rig.step(sf::seconds(0.5f), {keyPress(sf::Keyboard::S)});
+    rig.step(sf::seconds(0.5f), {skip()});
     EXPECT_TRUE(rig.game().skipPending());
     rig.step(sf::seconds(1.5f));
     EXPECT_EQ(rig.game().currentState(), StatePlay);
@@ -113,10 +113,10 @@ TEST(GameStates, SkipAndOtherKeysOutsidePlayAreIgnored)
 {
     GameRig rig;
     rig.planet(0).complete = true;
-    rig.frame({keyPress(sf::Keyboard::S)}); // still StateInit
+    rig.frame({skip()}); // still StateInit
     EXPECT_FALSE(rig.game().skipPending());
     ASSERT_TRUE(rig.reach(1, StateTransition));
-    rig.frame({keyPress(sf::Keyboard::S)});
+    rig.frame({skip()});
     EXPECT_FALSE(rig.game().skipPending());
     ASSERT_TRUE(rig.runUntil(StatePlay));
     rig.planet(1).complete = false;
@@ -215,7 +215,7 @@ TEST(GameInput, TheCutSceneAdvancesOnReleasesAnywhereAndEndsOnTheFifthInTheSameF
     ASSERT_TRUE(rig.reach(0, StateCutscene));
     const CutScene& scene = rig.game().cutscene();
     ASSERT_EQ(scene.getCurrentBubble(), 0);
-    rig.frame({mousePress(400, 300), keyPress(sf::Keyboard::S)});
+    rig.frame({mousePress(400, 300), skip()});
     EXPECT_EQ(scene.getCurrentBubble(), 0) << "only releases advance the bubbles";
     rig.frame({mouseRelease(0, 0)});
     rig.frame({mouseRelease(799, 599, sf::Mouse::Right)});

@@ -64,6 +64,14 @@ struct AimCase {
     std::vector<sf::IntRect> rects;
 };
 
+// What a failure message shows of a case, instead of its raw bytes.
+void PrintTo(const AimCase& c, std::ostream* os)
+{
+    *os << c.name << ":";
+    for (const sf::IntRect& r : c.rects)
+        *os << " " << ::testing::PrintToString(r);
+}
+
 class AimPoints : public ::testing::TestWithParam<AimCase> {};
 
 // Whether the 3 x 3 pixels around p are all spot `index`'s alone.

@@ -1,5 +1,6 @@
 #include "levels/lava_planet.h"
 
+#include "levels/layout/lava.h"
 #include "levels/scene_helpers.h"
 #include "levels/scene_render.h"
 #include "resources/assets.h"
@@ -159,6 +160,14 @@ protected:
     }
     void click(int i) { click(level, i); }
 
+    // Turns each of `gargoyles` from its loaded facing to its right one.
+    static void turnToTheirWay(Level3& scene, const std::vector<int>& gargoyles)
+    {
+        for (const int i : gargoyles)
+            for (int n = 0; n < turnsNeeded[i]; ++n)
+                click(scene, i);
+    }
+
     void run(float seconds)
     {
         for (float t = 0.f; t < seconds; t += frameStep)
@@ -312,9 +321,7 @@ TEST_F(LavaPlanet, TurningARightGargoyleAwayLowersThePoolAndStopsItsStreamSilent
     for (const TurnAwayCase& c : cases) {
         Level3 scene;
         scene.load();
-        for (const int i : c.setUp)
-            for (int n = 0; n < turnsNeeded[i]; ++n)
-                click(scene, i);
+        turnToTheirWay(scene, c.setUp);
         const int before = static_cast<int>(c.setUp.size());
         ASSERT_EQ(scene.getCorrectCount(), before) << c.name;
         const sf::Image pouring = renderScene(scene);
@@ -566,6 +573,90 @@ TEST_F(LavaPlanet, SolvedByClickingTheMiddleOfWhatIsDrawn)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(facingShown(done, i), rightFacing[i]) << "gargoyle " << i;
     EXPECT_EQ(poolShown(done), 4);
+}
+
+// The centre gargoyle pours no stream of its own, so facing its way it glows and lava wells from
+// under its plinth into the pool. Below its own picture nothing else is drawn, so there the render
+// shows the heat picture exactly when the rule counts the gargoyle as right.
+struct CentreHeatCase {
+    const char* name;
+    int centreTurns;              // quarter turns of the centre gargoyle after load
+    std::vector<int> othersRight; // other gargoyles turned to their right facings first
+};
+
+TEST_F(LavaPlanet, CentreGargoyleShowsItsHeatOnlyWhileItFacesItsWay)
+{
+    const sf::IntRect heat[2] = {frame(layout::lava::centreHeatFrames[0]), frame(layout::lava::centreHeatFrames[1])};
+    ASSERT_GT(heat[0].width, 0) << "the lava sheet lacks the centre gargoyle's heat";
+    const sf::Vector2i corner(layout::lava::centreHeatAt.x, layout::lava::centreHeatAt.y);
+    int pictureBottom = 0;
+    for (const char* name : facingFrames)
+        pictureBottom = std::max(pictureBottom, gargoyleCorners[2].y + frame(name).height);
+    std::vector<sf::Vector2i> below; // sheet offsets of the heat's opaque pixels under the gargoyle
+    for (int y = std::max(0, pictureBottom - corner.y); y < heat[0].height; ++y)
+        for (int x = 0; x < heat[0].width; ++x)
+            if (pixelAt(sheet, heat[0].left + x, heat[0].top + y).a == 255)
+                below.emplace_back(x, y);
+    ASSERT_GT(below.size(), 200u) << "the lava that wells into the pool is too small to see";
+
+    const CentreHeatCase cases[] = {
+        {"as loaded, facing left", 0, {}},
+        {"its way (back)", 1, {}},
+        {"one turn past", 2, {}},
+        {"two turns past", 3, {}},
+        {"four turns: back to the start", 4, {}},
+        {"its way, one other pouring", 1, {0}},
+        {"wrong, the other three pouring", 2, {0, 1, 3}},
+        {"its way, all four right", 1, {0, 1, 3}},
+    };
+    for (const CentreHeatCase& c : cases) {
+        Level3 scene;
+        scene.load();
+        turnToTheirWay(scene, c.othersRight);
+        for (int n = 0; n < c.centreTurns; ++n)
+            click(scene, 2);
+        const bool right = scene.getGargoyle(2).facing == rightFacing[2];
+        const sf::Image render = renderScene(scene);
+        std::size_t best = 0; // pixels that show one of the two heat pictures
+        for (const sf::IntRect& picture : heat) {
+            std::size_t same = 0;
+            for (const sf::Vector2i p : below)
+                same += pixelAt(render, corner.x + p.x, corner.y + p.y) ==
+                        pixelAt(sheet, picture.left + p.x, picture.top + p.y);
+            best = std::max(best, same);
+        }
+        if (right) {
+            EXPECT_EQ(best, below.size()) << c.name << ": the heat is covered or missing";
+        } else {
+            EXPECT_LT(best * 20, below.size()) << c.name << ": heat shown while the gargoyle faces away";
+        }
+    }
+}
+
+// The side gargoyles' pillars stand on the globe: each rises from under its gargoyle's plinth and
+// its foot, both corners of it, lies inside the globe's disc, which is drawn over it, so no pillar
+// ends in a bottom edge with space under it.
+TEST_F(LavaPlanet, SidePillarsRiseFromUnderTheirGargoyleAndStandOnTheGlobe)
+{
+    const layout::lava::Globe& globe = layout::lava::globe;
+    const sf::IntRect body = frame(layout::lava::planet.frame);
+    for (const layout::lava::Pillar& pillar : layout::lava::pillars) {
+        const int g = pillar.gargoyle;
+        EXPECT_TRUE(g == 1 || g == 3) << "the side gargoyles are 1 and 3, not " << g;
+        const int plinthMiddle = gargoyleCorners[g].x + frame(facingFrames[g]).width / 2;
+        EXPECT_NEAR(pillar.foot.x, plinthMiddle, 40) << "pillar under gargoyle " << g << " leans too far";
+        for (const int side : {-1, 1}) {
+            const sf::Vector2i corner(pillar.foot.x + side * pillar.halfWidth, pillar.foot.y);
+            const int dx = corner.x - globe.centre.x;
+            const int dy = corner.y - globe.centre.y;
+            const int inside = globe.radius - 4;
+            EXPECT_LT(dx * dx + dy * dy, inside * inside)
+                << "gargoyle " << g << "'s pillar stands on space at " << corner.x << "," << corner.y;
+            const sf::Vector2i local = corner - planetCorner;
+            EXPECT_EQ(pixelAt(sheet, body.left + local.x, body.top + local.y).a, 255)
+                << "the globe does not cover gargoyle " << g << "'s pillar foot";
+        }
+    }
 }
 
 } // namespace

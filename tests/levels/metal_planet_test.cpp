@@ -1,6 +1,7 @@
 #include "levels/metal_planet.h"
 
 #include "common/game_clock.h"
+#include "levels/layout/metal.h"
 #include "levels/scene_helpers.h"
 #include "levels/scene_render.h"
 #include "resources/assets.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -360,6 +362,59 @@ TEST_F(MetalPlanet, SolvableByClickingTheMiddleOfTheSwitches)
     }
     play(1.5f);
     EXPECT_TRUE(level.isComplete());
+}
+
+// Each display frames itself in light and lights its lamp while it shows its target symbol,
+// whatever the other display shows; the sign lies over nothing else that is drawn.
+TEST_F(MetalPlanet, EachDisplayShowsItsMatchSignOnlyOnItsTargetSymbol)
+{
+    const sf::IntRect match = frame(layout::metal::matchFrame);
+    ASSERT_GT(match.width, 0) << "the metal sheet lacks the match sign";
+    std::vector<sf::Vector2i> opaque;
+    for (int y = 0; y < match.height; ++y)
+        for (int x = 0; x < match.width; ++x)
+            if (pixelAt(sheet, match.left + x, match.top + y).a == 255)
+                opaque.emplace_back(x, y);
+    ASSERT_GT(opaque.size(), 200u) << "the match sign is too small to see";
+    // Share of the sign's opaque pixels the render shows at the display.
+    const auto shown = [&](const sf::Image& render, const layout::metal::SwitchPlace& place) {
+        const sf::Vector2i corner(place.displayAt.x + layout::metal::matchOffset.x,
+                                  place.displayAt.y + layout::metal::matchOffset.y);
+        std::size_t same = 0;
+        for (const sf::Vector2i p : opaque)
+            same += pixelAt(render, corner.x + p.x, corner.y + p.y) == pixelAt(sheet, match.left + p.x, match.top + p.y);
+        return static_cast<double>(same) / static_cast<double>(opaque.size());
+    };
+    const struct {
+        const char* name;
+        bool left; // press the left switch, else the right one
+    } presses[] = {
+        {"left 2 -> 0, its target", true}, {"right 1 -> 2", false}, {"left 0 -> 1, past its target", true},
+        {"right 2 -> 0, its target", false}, {"left 1 -> 2", true}, {"left 2 -> 0: both match", true},
+    };
+    const auto check = [&](const char* step) {
+        const sf::Image render = renderScene(level);
+        const MetalSwitch* switches[2] = {&level.getLeftSwitch(), &level.getRightSwitch()};
+        const layout::metal::SwitchPlace* places[2] = {&layout::metal::leftSwitch, &layout::metal::rightSwitch};
+        for (int s = 0; s < 2; ++s) {
+            const double share = shown(render, *places[s]);
+            if (switches[s]->symbol == switches[s]->targetSymbol) {
+                EXPECT_EQ(share, 1.0) << step << ": display " << s << " matches but its sign is not all there";
+            } else {
+                EXPECT_LT(share, 0.05) << step << ": display " << s << " shows the sign on symbol " << switches[s]->symbol;
+            }
+        }
+    };
+    check("as loaded");
+    for (const auto& p : presses) {
+        if (p.left)
+            pressLeft();
+        else
+            pressRight();
+        play(0.25f);
+        check(p.name);
+    }
+    EXPECT_TRUE(level.isHatchOpen()) << "the last press matched both displays";
 }
 
 } // namespace

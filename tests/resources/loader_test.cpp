@@ -30,7 +30,7 @@ std::string missingEverything()
     for (const char* name : imageFiles)
         expected += "Unable to load file: " + std::string(name) + missing;
     for (const char* name : spriteSheetFiles)
-        expected += "Can't load json file: " + std::string(name) + missing;
+        expected += "Can't load json files: " + std::string(name) + missing;
     for (const char* name : soundFiles)
         expected += "Can't load sound: " + std::string(name) + missing;
     return expected;
@@ -118,8 +118,8 @@ TEST_F(LoaderTest, ReadableFilesBecomeTexturesBuffersAndFrames)
         EXPECT_NE(text.find("Unable to load file: start-over.png"), std::string::npos) << text;
         // Five descriptions are missing, the one present parses.
         std::size_t jsonFailures = 0;
-        for (std::size_t at = text.find("Can't load json file: "); at != std::string::npos;
-             at = text.find("Can't load json file: ", at + 1))
+        for (std::size_t at = text.find("Can't load json files: "); at != std::string::npos;
+             at = text.find("Can't load json files: ", at + 1))
             ++jsonFailures;
         EXPECT_EQ(jsonFailures, 5u);
     }
@@ -215,7 +215,7 @@ TEST_F(LoaderTest, BadDescriptionsPrintTheParserErrorAndLeaveAnEmptySheet)
         EXPECT_EQ(getFrame(c.file, "a"), sf::IntRect()) << c.file;
         EXPECT_EQ(err.text(), std::string("json ") + c.file + " does not contain: a\n");
     }
-    EXPECT_EQ(text.find("Can't load json file"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Can't load json files"), std::string::npos) << text;
     ConsoleCapture err(std::cerr);
     EXPECT_EQ(getFrame("cat_planet.json", "ok.png"), sf::IntRect(1, 2, 3, 4));
     EXPECT_EQ(getFrame("cat_planet.json", "a"), sf::IntRect());

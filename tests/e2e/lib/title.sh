@@ -1,6 +1,7 @@
 # Sourced by end-to-end scripts: start a program from the current folder, wait for its
 # title screen, check it, and close it with Escape.
 # reach_title <program> <output folder> [<expected window icon size>]
+# The program gets the arguments in the array title_args, when the caller sets it.
 
 fail() {
     echo "FAIL: $*" >&2
@@ -16,7 +17,7 @@ reach_title() {
     log="$out/$name.stdout"
     errlog="$out/$name.stderr"
 
-    "$program" >"$log" 2>"$errlog" &
+    "$program" ${title_args[@]+"${title_args[@]}"} >"$log" 2>"$errlog" &
     pid=$!
     find_window
     xdotool windowmove "$wid" 0 0
@@ -30,6 +31,9 @@ reach_title() {
         icon=$(xprop -id "$wid" _NET_WM_ICON | head -n 1)
         [[ $icon == *"Icon ($icon_size x $icon_size)"* ]] || fail "$name: window icon is not ${icon_size}x${icon_size}: $icon"
     fi
+
+    # For a desktop entry's StartupWMClass to match.
+    xprop -id "$wid" WM_CLASS >"$out/$name.wm_class" 2>&1
 
     close_with_escape
 

@@ -25,7 +25,7 @@ namespace lava = layout::lava;
 // Where the scene puts things (planet-local pixels); the art is drawn in these coordinates.
 constexpr double kBodyX = lava::planet.at.x, kBodyY = lava::planet.at.y;
 constexpr int kBodyW = 452, kBodyH = 437;
-constexpr double kSphereCx = 256, kSphereCy = 298, kSphereR = 200;
+constexpr double kSphereCx = lava::globe.centre.x, kSphereCy = lava::globe.centre.y, kSphereR = lava::globe.radius;
 constexpr double kPoolX = lava::poolAt.x, kPoolY = lava::poolAt.y;
 constexpr int kPoolW = 300, kPoolH = 122;
 constexpr double kCraterCx = 256, kCraterCy = 306, kCraterRx = 146, kCraterRy = 48;
@@ -53,27 +53,38 @@ const Ramp kStone{pal::rockLight.mix(pal::metalLight, 0.35), pal::rock.mix(pal::
 const Ramp kStoneDeep{pal::rock.mix(pal::metal, 0.3), pal::rockDark, pal::basalt};
 const Ramp kBasalt{pal::rockDark.lighter(0.12), pal::basalt.mix(pal::rockDark, 0.45), pal::basalt.darker(0.35)};
 
-// A blurred copy of a stroked path painted under what follows: the heat haze of lava.
-void strokeGlow(Canvas& canvas, const std::vector<double>& xy, double width, int blur, Colour c)
+void blurLayer(const Canvas& layer, int blur)
 {
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.width(), canvas.height());
-    cairo_t* lcr = cairo_create(layer);
-    cairo_matrix_t matrix;
-    cairo_get_matrix(canvas.cr(), &matrix);
-    cairo_set_matrix(lcr, &matrix);
-    paint::curvePath(lcr, xy);
-    paint::outlinePreserve(lcr, c, width);
-    cairo_destroy(lcr);
-    cairo_surface_flush(layer);
-    paint::blurSurface(layer, blur);
-    cairo_surface_mark_dirty(layer);
+    cairo_surface_flush(layer.surface());
+    paint::blurSurface(layer.surface(), blur);
+    cairo_surface_mark_dirty(layer.surface());
+}
+
+// Lays `layer` (a canvas the size of `canvas`) over `canvas` `times` times.
+void layOver(Canvas& canvas, const Canvas& layer, int times)
+{
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, layer, 0, 0);
-    cairo_paint(cr);
+    for (int i = 0; i < times; ++i) {
+        cairo_set_source_surface(cr, layer.surface(), 0, 0);
+        cairo_paint(cr);
+    }
     cairo_restore(cr);
-    cairo_surface_destroy(layer);
+}
+
+// A blurred copy of a stroked path painted under what follows: the heat haze of lava.
+void strokeGlow(Canvas& canvas, const std::vector<double>& xy, double width, int blur, Colour c)
+{
+    // A canvas of the same size and pack scale, drawn in the same user space.
+    Canvas layer(canvas.width(), canvas.height());
+    cairo_matrix_t matrix;
+    cairo_get_matrix(canvas.cr(), &matrix);
+    cairo_set_matrix(layer.cr(), &matrix);
+    paint::curvePath(layer.cr(), xy);
+    paint::outlinePreserve(layer.cr(), c, width);
+    blurLayer(layer, blur);
+    layOver(canvas, layer, 1);
 }
 
 // Mirrors x about the middle of a gargoyle frame, so one drawing serves both profiles.
@@ -298,14 +309,15 @@ Canvas gargoyle(int facing)
 // --- planet body ---------------------------------------------------------------------------------
 
 // One hexagonal basalt column: lit left face, middle face, shaded right face, pale top.
-void basaltColumn(cairo_t* cr, double cx, double topY, double halfW, double baseY, int seed)
+// `lean` moves the foot sideways, so a pillar can stand on the globe below a ledge out over space.
+void basaltColumn(cairo_t* cr, double cx, double topY, double halfW, double baseY, int seed, double lean = 0)
 {
     const double h = halfW * 0.3;
     const double l = cx - halfW, ml = cx - halfW * 0.5, mr = cx + halfW * 0.5, r = cx + halfW;
     const double faces[3][8] = {
-        {l, topY, ml, topY + h, ml, baseY + h, l, baseY},
-        {ml, topY + h, mr, topY + h, mr, baseY + h, ml, baseY + h},
-        {mr, topY + h, r, topY, r, baseY, mr, baseY + h},
+        {l, topY, ml, topY + h, ml + lean, baseY + h, l + lean, baseY},
+        {ml, topY + h, mr, topY + h, mr + lean, baseY + h, ml + lean, baseY + h},
+        {mr, topY + h, r, topY, r + lean, baseY, mr + lean, baseY + h},
     };
     const Colour tones[3] = {pal::rockDark.mix(pal::rock, 0.2), pal::basalt.mix(pal::rockDark, 0.35),
                              pal::basalt.darker(0.3).mix(pal::lavaDeep, 0.15)};
@@ -319,12 +331,12 @@ void basaltColumn(cairo_t* cr, double cx, double topY, double halfW, double base
         paint::outline(cr, pal::outline.alpha(0.7), 1.5);
     }
     // Silhouette and top face.
-    cairo_move_to(cr, l, baseY);
+    cairo_move_to(cr, l + lean, baseY);
     cairo_line_to(cr, l, topY);
     cairo_line_to(cr, ml, topY - h);
     cairo_line_to(cr, mr, topY - h);
     cairo_line_to(cr, r, topY);
-    cairo_line_to(cr, r, baseY);
+    cairo_line_to(cr, r + lean, baseY);
     paint::outline(cr);
     cairo_move_to(cr, l, topY);
     cairo_line_to(cr, ml, topY - h);
@@ -466,9 +478,12 @@ Canvas planetBody()
 {
     Canvas canvas = placedCanvas(kBodyW, kBodyH, kBodyX, kBodyY);
     cairo_t* cr = canvas.cr();
-    // Columns for the two side gargoyles go behind the globe.
-    basaltColumn(cr, kRightLedge.cx, kRightLedge.topY - 3, 32, 232, 5);
-    basaltColumn(cr, kLeftLedge.cx, kLeftLedge.topY - 3, 30, 236, 6);
+    // Pillars for the two side gargoyles, their feet behind the globe.
+    for (const lava::Pillar& pillar : lava::pillars) {
+        const Ledge ledge = ledgeUnder(pillar.gargoyle);
+        basaltColumn(cr, ledge.cx, ledge.topY - 3, pillar.halfWidth, pillar.foot.y, 5 + (pillar.gargoyle == 3),
+                     pillar.foot.x - ledge.cx);
+    }
 
     paint::PlanetStyle style;
     style.ramp = {pal::rock.mix(pal::lavaDeep, 0.35), pal::rockDark.mix(pal::basalt, 0.3), pal::basalt.darker(0.5)};
@@ -636,11 +651,9 @@ void ribbonPath(cairo_t* cr, const std::vector<double>& pts, double w0, double w
     cairo_close_path(cr);
 }
 
-// Molten ribbon from the mouth towards the pool; the second frame moves the bright streaks on.
-Canvas streamFrame(const Stream& s, int frame)
+// Molten ribbon along the stream's path; the second frame moves the bright streaks on.
+void paintStream(Canvas& canvas, const Stream& s, int frame)
 {
-    const layout::Point at = lava::gargoyles[s.gargoyle].streamAt;
-    Canvas canvas = placedCanvas(s.w + 2 * kStreamMargin, s.h + 2 * kStreamMargin, at.x, at.y);
     cairo_t* cr = canvas.cr();
     const std::vector<double> pts = sampleCurve(s.path, 2.0);
     strokeGlow(canvas, pts, s.endWidth + 3, 3, pal::lava.alpha(0.55));
@@ -696,6 +709,75 @@ Canvas streamFrame(const Stream& s, int frame)
         paint::fill(cr, i % 2 ? pal::lavaHot : pal::lava);
         cairo_new_path(cr);
     }
+}
+
+// A gargoyle's stream from its mouth towards the pool.
+Canvas streamFrame(const Stream& s, int frame)
+{
+    const layout::Point at = lava::gargoyles[s.gargoyle].streamAt;
+    Canvas canvas = placedCanvas(s.w + 2 * kStreamMargin, s.h + 2 * kStreamMargin, at.x, at.y);
+    paintStream(canvas, s, frame);
+    return canvas;
+}
+
+// --- the streamless gargoyle's heat ----------------------------------------------------------------
+
+// The centre gargoyle pours no stream of its own, so facing its way it shows the lava otherwise:
+// its stone glows from behind and a tongue of lava wells from under its plinth into the pool.
+// Drawn behind it and no wider than its picture, so it shows only round its outline and below it.
+constexpr int kHeatH = 180;
+// How far in from the frame's sides the halo fades out, so it is never sliced flat by the frame.
+constexpr double kHeatFade = 7;
+
+// Fades `layer` to nothing towards its edges (its own pixels: no placement).
+void fadeEdges(const Canvas& layer, double reach)
+{
+    cairo_t* cr = layer.cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    const double w = layer.width();
+    const double h = layer.height();
+    for (const bool across : {true, false}) {
+        const double length = across ? w : h;
+        cairo_pattern_t* ramp = across ? cairo_pattern_create_linear(0, 0, w, 0) : cairo_pattern_create_linear(0, 0, 0, h);
+        // Clear for two pixels at each end, then rising over `reach`.
+        const double clear = 2 / length;
+        cairo_pattern_add_color_stop_rgba(ramp, clear, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(ramp, clear + reach / length, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(ramp, 1 - clear - reach / length, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(ramp, 1 - clear, 0, 0, 0, 0);
+        cairo_set_source(cr, ramp);
+        cairo_paint(cr);
+        cairo_pattern_destroy(ramp);
+    }
+    cairo_restore(cr);
+}
+
+Canvas centreHeat(int frame)
+{
+    const layout::Point at = lava::centreHeatAt;
+    Canvas canvas = placedCanvas(kGargoyleW, kHeatH, at.x, at.y);
+    cairo_t* cr = canvas.cr();
+    // Halo: the silhouette of the facing that pours, blurred, in lava colours.
+    const Canvas figure = gargoyle(lava::correctFacing[lava::streamlessGargoyle]);
+    Canvas halo(kGargoyleW, kHeatH);
+    paint::setColour(halo.cr(), pal::lavaHot.mix(pal::lava, 0.5));
+    cairo_mask_surface(halo.cr(), figure.surface(), 0, 0);
+    blurLayer(halo, 6);
+    fadeEdges(halo, kHeatFade);
+    // Laid on several times for a hot edge right round the stone; one pass less flickers.
+    layOver(canvas, halo, frame == 0 ? 4 : 3);
+    // The tongue: over the crater lip and down into the lake at every fill level.
+    const Stream tongue{lava::streamlessGargoyle, 0, 0, {245, 249, 245.5, 262, 246, 282, 246, 308}, 22, 40};
+    paintStream(canvas, tongue, frame);
+    // Embers rising round the figure; the second frame lifts them on.
+    Rng rng(0xe3b);
+    for (int i = 0; i < 9; ++i) {
+        const double ex = at.x + rng.uniform(10, kGargoyleW - 10);
+        const double ey = at.y + rng.uniform(16, 90) - frame * 5;
+        const double r = rng.uniform(1.0, 1.9);
+        paint::starDot(cr, ex, ey, r, i % 3 ? pal::lavaHot : pal::lava, r * 2.5);
+    }
     return canvas;
 }
 
@@ -741,6 +823,9 @@ ASSETGEN_JOB(lava_planet)
         for (int frame = 0; frame < lava::streamFrameCount; ++frame)
             sheet.add(lava::gargoyles[s.gargoyle].streamFrames[frame], streamFrame(s, frame));
     }
+
+    for (int frame = 0; frame < lava::centreHeatFrameCount; ++frame)
+        sheet.add(lava::centreHeatFrames[frame], centreHeat(frame));
 
     const double fills[3] = {0.0, 0.45, 0.8};
     for (int level = 0; level < lava::poolLevelCount; ++level)

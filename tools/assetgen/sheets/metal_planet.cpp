@@ -294,6 +294,44 @@ void displayBezel(cairo_t* cr, double x, double y)
     screw(cr, x + displayWidth + 3, y + displayHeight + 3, 2.6);
 }
 
+// The lamp under each display: unlit in the body, lit (with the display's frame) while the display
+// shows its target symbol. A tick on the glass, so it does not tell by colour alone.
+constexpr double matchLampDy = displayHeight + 19; // lamp centre below the display's corner
+constexpr double matchLampR = 8;
+constexpr int matchMargin = -metal::matchOffset.x;
+static_assert(metal::matchOffset.x == metal::matchOffset.y, "the sign sits evenly round its display");
+const Colour matchGreen = hex(0x9dff7a);
+
+void tickPath(cairo_t* cr, double cx, double cy, double s)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * 0.55, cy + s * 0.02);
+    cairo_line_to(cr, cx - s * 0.15, cy + s * 0.42);
+    cairo_line_to(cr, cx + s * 0.6, cy - s * 0.42);
+}
+
+void matchLamp(cairo_t* cr, double cx, double cy, bool lit)
+{
+    cairo_new_path(cr);
+    paint::ellipsePath(cr, cx, cy, matchLampR + 3.5, matchLampR + 3.5);
+    paint::dropShadow(cr, 1.5, 2, 2, palette::shadow.alpha(0.4));
+    paint::fillShaded(cr, darkMetalRamp);
+    paint::outline(cr, palette::outline, 1.8);
+    paint::ellipsePath(cr, cx, cy, matchLampR, matchLampR);
+    const Ramp glass = lit ? Ramp{hex(0xf4ffd8), matchGreen, hex(0x2f9a4a)} : Ramp{hex(0x4f6a5a), hex(0x26382e), hex(0x101a16)};
+    if (lit)
+        paint::glow(cr, 5, matchGreen.alpha(0.9));
+    paint::fillShaded(cr, glass);
+    paint::outline(cr, palette::outline, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    tickPath(cr, cx, cy, matchLampR * 1.1);
+    paint::setColour(cr, lit ? palette::highlight : palette::outline.alpha(0.55));
+    cairo_set_line_width(cr, lit ? 2.4 : 1.6);
+    cairo_stroke(cr);
+    paint::specular(cr, cx - 2.5, cy - 3, 2.2, 1.3, lit ? 0.9 : 0.5);
+}
+
 Canvas drawBody()
 {
     Canvas canvas(bodyWidth, bodyHeight);
@@ -364,6 +402,8 @@ Canvas drawBody()
     // Display recesses, then the cables that tie each switch to its display.
     displayBezel(cr, bx(leftDisplayAt.x), by(leftDisplayAt.y));
     displayBezel(cr, bx(rightDisplayAt.x), by(rightDisplayAt.y));
+    for (const Place& at : {leftDisplayAt, rightDisplayAt})
+        matchLamp(cr, bx(at.x) + displayWidth / 2.0, by(at.y) + matchLampDy, false);
     cable(cr, bx(leftSwitchAt.x) + switchWidth + 10, by(leftSwitchAt.y) + switchHeight * 0.7,
           bx(leftDisplayAt.x) - 8, by(leftDisplayAt.y) + displayHeight * 0.6, 26);
     cable(cr, bx(rightSwitchAt.x) - 10, by(rightSwitchAt.y) + switchHeight * 0.7,
@@ -485,6 +525,34 @@ Canvas drawDisplay(bool left, int symbol)
     paint::roundedRectPath(cr, 3, 3, displayWidth - 6, displayHeight - 6, 9);
     paint::edgeHighlight(cr, glyphGlow.alpha(0.25), 2);
     paint::outline(cr);
+    return canvas;
+}
+
+// Drawn over a display that shows its target symbol: the glass framed in light, the lamp lit.
+Canvas drawDisplayMatch()
+{
+    const int height = static_cast<int>(matchMargin + matchLampDy + matchLampR + 16); // room for the lamp's glow
+    Canvas canvas(displayWidth + 2 * matchMargin, height);
+    cairo_t* cr = canvas.cr();
+    cairo_translate(cr, matchMargin, matchMargin);
+    // A faint green cast on the glass, so the symbol itself reads as accepted.
+    cairo_new_path(cr);
+    paint::roundedRectPath(cr, 3, 3, displayWidth - 6, displayHeight - 6, 9);
+    paint::fill(cr, matchGreen.alpha(0.16));
+    // A lit ring between the glass and the bezel, glowing to both sides.
+    cairo_new_path(cr);
+    paint::roundedRectPath(cr, 0, 0, displayWidth, displayHeight, 10.5);
+    const struct {
+        double width;
+        Colour colour;
+    } strokes[] = {{11, matchGreen.alpha(0.14)}, {7, matchGreen.alpha(0.32)}, {3.5, matchGreen.mix(palette::highlight, 0.4)}};
+    for (const auto& stroke : strokes) {
+        cairo_set_line_width(cr, stroke.width);
+        paint::setColour(cr, stroke.colour);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+    matchLamp(cr, displayWidth / 2.0, matchLampDy, true);
     return canvas;
 }
 
@@ -679,6 +747,7 @@ ASSETGEN_JOB(metal_planet)
         sheet.add(metal::leftSwitch.symbolFrames[i], drawDisplay(true, i));
         sheet.add(metal::rightSwitch.symbolFrames[i], drawDisplay(false, i));
     }
+    sheet.add(metal::matchFrame, drawDisplayMatch());
     sheet.add(metal::lightOffFrame, drawLight(false));
     sheet.add(metal::lightOnFrame, drawLight(true));
     sheet.add(metal::doorClosedFrame, drawDoor(false));

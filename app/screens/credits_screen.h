@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/screens/screen.h"
+#include "common/game_clock.h"
+
+#include <memory>
+
+class Game;
+class IntroTune;
+
+// The finished game plays on under the credits, which rise from below the picture and
+// stay; the intro tune plays again. Nothing the player does reaches the game any more.
+class CreditsScreen final : public ShellScreen {
+public:
+    static constexpr float x = 260.f;
+    static constexpr double startY = 1100.0;
+    // From below the picture to 55 pixels from its top.
+    static constexpr double rise = 1045.0;
+    static constexpr double riseSeconds = 6.0;
+
+    CreditsScreen(std::unique_ptr<Game>& game, IntroTune& intro) : game(game), intro(intro) {}
+
+    [[nodiscard]] FrontEndState id() const override { return Credits; }
+    void enter() override;
+    FrontEndState work(const ScreenFrame& frame) override;
+
+    [[nodiscard]] const sf::Sprite& picture() const { return picture_; }
+
+private:
+    std::unique_ptr<Game>& game;
+    IntroTune& intro;
+    sf::Sprite picture_;
+    GameClock risingClock;
+};

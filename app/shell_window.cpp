@@ -1,0 +1,63 @@
+#include "app/shell_window.h"
+
+#include "app/window_icon.h"
+
+namespace {
+
+constexpr unsigned windowBitsPerPixel = 32;
+constexpr unsigned framesPerSecond = 60;
+// Antialiasing is the flavour's; the rest of the context is what the picture needs: no depth, no stencil, GL 2.0.
+constexpr unsigned depthBits = 0;
+constexpr unsigned stencilBits = 0;
+constexpr unsigned glMajor = 2;
+constexpr unsigned glMinor = 0;
+constexpr const char* windowTitle = "Lumivor";
+
+} // namespace
+
+WindowRequest windowRequestFor(const BuildFlavour& flavour)
+{
+    WindowRequest request;
+    request.context = sf::ContextSettings(depthBits, stencilBits, flavour.antialiasingLevel, glMajor, glMinor);
+    request.framerateLimit = framesPerSecond;
+    request.verticalSync = true;
+    return request;
+}
+
+ShellWindow::ShellWindow(const BuildFlavour& flavour) : request_(windowRequestFor(flavour))
+{
+    // Without the system's cursors the window keeps whatever pointer it has.
+    cursorsLoaded = arrowCursor.loadFromSystem(sf::Cursor::Arrow) && handCursor.loadFromSystem(sf::Cursor::Hand);
+}
+
+void ShellWindow::open(bool fullscreen)
+{
+    // Borderless over the whole desktop rather than a video mode change: switching away stays quick.
+    if (fullscreen) {
+        renderWindow.create(sf::VideoMode::getDesktopMode(), windowTitle, sf::Style::None, request_.context);
+        renderWindow.setPosition({0, 0});
+    } else
+        renderWindow.create(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle,
+                            sf::Style::Default, request_.context);
+    renderWindow.setFramerateLimit(request_.framerateLimit);
+    renderWindow.setVerticalSyncEnabled(request_.verticalSync);
+    setWindowIcon(renderWindow);
+    fit(renderWindow.getSize());
+    cursorShown = CursorKind::Arrow;
+}
+
+void ShellWindow::fit(sf::Vector2u windowSize)
+{
+    letterboxView.resize(windowSize);
+    renderWindow.setView(letterboxView.view());
+}
+
+void ShellWindow::showCursor(CursorKind wanted)
+{
+    if (wanted == cursorShown)
+        return;
+    cursorShown = wanted;
+    ++cursorChangeCount;
+    if (cursorsLoaded && renderWindow.isOpen())
+        renderWindow.setMouseCursor(wanted == CursorKind::Hand ? handCursor : arrowCursor);
+}
