@@ -5,16 +5,8 @@
 set -uo pipefail
 zip=$1
 build=$3
-out=$build/windows-output/damaged_pack
-rm -rf "$out"
-mkdir -p "$out"
-pid=""
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
 source "$(dirname "$0")/lib/wine.sh"
+wine_test_output damaged_pack
 
 unzip -q "$zip" -d "$out" || fail "cannot unzip $zip"
 pack=$(echo "$out"/Lumivor-*-win64/assets)

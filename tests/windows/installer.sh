@@ -7,16 +7,8 @@
 set -uo pipefail
 installer=$2
 build=$3
-out=$build/windows-output/installer
-rm -rf "$out"
-mkdir -p "$out"
-pid=""
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
 source "$(dirname "$0")/lib/wine.sh"
+wine_test_output installer
 
 user=$(wine_user_folder)
 installed="$user/AppData/Local/Programs/Lumivor"

@@ -8,16 +8,8 @@
 set -uo pipefail
 zip=$1
 build=$3
-out=$build/windows-output/zip_game
-rm -rf "$out"
-mkdir -p "$out"
-pid=""
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
 source "$(dirname "$0")/lib/wine.sh"
+wine_test_output zip_game
 
 shot() { import -window root "$out/$name-$1.png" 2>/dev/null || true; }
 

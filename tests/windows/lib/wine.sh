@@ -1,8 +1,23 @@
 # Sourced by the Windows end-to-end scripts: runs a Windows program
-# under Wine in the build's prefix and finds its window. The caller sets out and defines fail.
+# under Wine in the build's prefix and finds its window. The caller sets build and then calls
+# wine_test_output <name>.
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
 : "${WINEPREFIX:?the Windows tests run in a Wine prefix of the build}"
+# wine_test_output <name>: a fresh $out for this test's logs and shots, and fail(), which
+# stops the program under test before the script gives up.
+wine_test_output() {
+    out=$build/windows-output/$1
+    rm -rf "$out"
+    mkdir -p "$out"
+}
+pid=""
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
 wine_user_folder() { echo "$WINEPREFIX/drive_c/users/$(id -un)"; }
 settings_file() { echo "$(wine_user_folder)/AppData/Roaming/Lumivor/settings.ini"; }
 
