@@ -54,8 +54,9 @@ void Game::draw(sf::RenderWindow& window)
         eye.sprite.setPosition(eye.x, eye.y);
         window.draw(eye.sprite);
     }
-    drawFocusRing(window);
-    drawKeyPointer(window);
+    aids.drawRing(window, clickableNow(), planetWobble, state == StatePlay);
+    if (state == StatePlay && place().pointerDriven)
+        aids.drawArrow(window, pointer);
 }
 
 void Game::drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,

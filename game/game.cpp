@@ -2,28 +2,18 @@
 
 #include "game/planet_transform.h"
 
-#include "levels/cat_planet.h"
 #include "levels/end_sequence.h"
-#include "levels/gaia_planet.h"
-#include "levels/lava_planet.h"
-#include "levels/metal_planet.h"
-#include "levels/mushroom_planet.h"
-#include "levels/tree_planet.h"
 #include "log/cpplog.h"
 #include "resources/assets.h"
 
+#include <cmath>
 #include <iostream>
 
 Game* theGame = nullptr;
 
 Game::Game(const BuildFlavour& flavour)
-    : flavour(flavour), layeredMusic(flavour.musicEnabled)
+    : Game(flavour, makeRosterPlanets(), std::make_unique<EndSequence>())
 {
-    logger = std::make_unique<cpplog::OstreamLogger>(std::cout);
-    LOG(Info, logger.get()) << "Started Logger";
-    buildRoster();
-    setUpMotion();
-    shapeKeyboardAids();
 }
 
 Game::Game(const BuildFlavour& flavour, std::vector<std::unique_ptr<Level>> planets,
@@ -35,9 +25,7 @@ Game::Game(const BuildFlavour& flavour, std::vector<std::unique_ptr<Level>> plan
     levels = std::move(planets);
     endScene = endSequence.get();
     levels.push_back(std::move(endSequence));
-    current = 0;
     setUpMotion();
-    shapeKeyboardAids();
 }
 
 Game::~Game()
@@ -50,21 +38,6 @@ void Game::hush()
 {
     layeredMusic.stop();
     absorbSound.stop();
-}
-
-void Game::buildRoster()
-{
-    // Playing order; the music and the cat planet's pointer are keyed on these indices.
-    levels.push_back(std::make_unique<Level1>());
-    levels.push_back(std::make_unique<Level2>());
-    levels.push_back(std::make_unique<Level4>());
-    levels.push_back(std::make_unique<Level6>());
-    levels.push_back(std::make_unique<Level3>());
-    levels.push_back(std::make_unique<Level5>());
-    auto endSequence = std::make_unique<EndSequence>();
-    endScene = endSequence.get();
-    levels.push_back(std::move(endSequence));
-    current = 0;
 }
 
 void Game::setUpMotion()
@@ -97,7 +70,6 @@ void Game::start()
     stateClock.restart();
     if (const sf::SoundBuffer* buffer = getSoundBuffer("03-orbabsorb.wav"))
         absorbSound.setBuffer(*buffer);
-    finished = false;
 }
 
 void Game::createRenderTextures()
@@ -108,6 +80,11 @@ void Game::createRenderTextures()
     const bool createdPreviousRenderTexture = previousTexture.create(planetSize, planetSize);
     CHECK(createdPreviousRenderTexture, logger.get()) << "Couldn't create render texture!";
     previousTexture.setSmooth(true);
+}
+
+sf::Vector2i Game::lastPointer() const
+{
+    return {static_cast<int>(std::lround(pointer.x)), static_cast<int>(std::lround(pointer.y))};
 }
 
 sf::Vector2i Game::planetPixelAt(sf::Vector2i windowPoint) const

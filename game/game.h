@@ -2,15 +2,14 @@
 
 #include "common/build_flavour.h"
 #include "common/game_clock.h"
-#include "game/hotspot_focus.h"
+#include "game/keyboard_aids.h"
 #include "game/layered_music.h"
 #include "game/motion.h"
 #include "game/player_intent.h"
+#include "game/roster.h"
 #include "levels/cut_scene.h"
 
 #include <SFML/Audio/Sound.hpp>
-#include <SFML/Graphics/CircleShape.hpp>
-#include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -22,8 +21,6 @@
 class Level;
 class EndSequence;
 
-// The only planet driven by the pointer rather than clicks.
-inline constexpr int catPlanetIndex = 3;
 // How long the slide from one planet to the next lasts: the state's timer and the drawing share it.
 inline constexpr float transitionSeconds = 2.f;
 namespace cpplog {
@@ -46,7 +43,7 @@ enum GameState : int {
 class Game final {
 public:
     explicit Game(const BuildFlavour& flavour);
-    // The same game over another roster: six playable planets and the end scene.
+    // The same game over other scenes in the roster's places: six planets and the end scene.
     Game(const BuildFlavour& flavour, std::vector<std::unique_ptr<Level>> planets,
          std::unique_ptr<EndSequence> endScene);
     ~Game();
@@ -61,8 +58,9 @@ public:
     // Mouse positions arrive in picture pixels.
     void handleEvent(const sf::Event& event);
     // Where the pointer is, in picture pixels, until the next mouse move says otherwise.
-    void pointAt(sf::Vector2i picturePoint) { pointer = picturePoint; }
-    [[nodiscard]] sf::Vector2i lastPointer() const { return pointer; }
+    void pointAt(sf::Vector2i picturePoint) { pointer = sf::Vector2f(picturePoint); }
+    // The pointer to the nearest whole picture pixel (keys move it by fractions).
+    [[nodiscard]] sf::Vector2i lastPointer() const;
     // While the player is away: the music holds its place, then plays on from it.
     void pauseMusic() { layeredMusic.pause(); }
     void resumeMusic() { layeredMusic.resume(); }
@@ -89,23 +87,22 @@ public:
     // A key or pad intent: focus moves and clicks on the focused thing go through the
     // same click path as the mouse; skips and steering as their names say.
     void handleIntent(const PlayerIntent& intent);
+    // A click on the spot `id` of what is clickable now, at its aim point: the path a mouse
+    // click takes once it is mapped into the scene.
+    void clickHotspot(int id);
     // What a click could act on now: the planet's spots while it plays, the cut scene's while it talks.
     [[nodiscard]] HotspotList clickableNow() const;
     // Whether a click at this picture point would act on something (the hover cursor asks).
     [[nodiscard]] bool clickableAt(sf::Vector2i picturePoint) const;
-    [[nodiscard]] const HotspotFocus& focus() const { return hotspotFocus; }
-    // A key or pad was used since the mouse last moved: the focus ring shows.
-    [[nodiscard]] bool keysInUse() const { return keyboardInUse; }
-    // The focus ring as last drawn (radius 0 when none was).
-    [[nodiscard]] const sf::CircleShape& focusRing() const { return focusRingShape; }
-    // Keys or a pad drive the pointer (the cat planet), drawn where it is until the mouse moves.
-    [[nodiscard]] bool pointerDrivenByKeys() const { return keyPointerActive; }
-    [[nodiscard]] const sf::ConvexShape& keyPointerShape() const { return keyPointerArrow; }
+    // The focus ring and the keys' pointer.
+    [[nodiscard]] const KeyboardAids& keyboardAids() const { return aids; }
 
-    bool finished = false;
+    // Set once the game enters its final state: the shell then rolls the credits.
+    [[nodiscard]] bool finished() const { return state == StateFinished; }
+    // Enters the final state, as the gathering's end does: the eye heads home, the music stops.
+    void finish();
 
 private:
-    void buildRoster();
     void setUpMotion();
     void createRenderTextures();
 
@@ -121,15 +118,9 @@ private:
     [[nodiscard]] sf::Vector2f socketOnScreen() const;
     void advanceMotion(float seconds);
     void snapshot(Level& scene, sf::RenderTexture& texture);
-    void shapeKeyboardAids();
-    void forgetFocusOfOtherLevels();
-    void followFocus(float seconds);
-    void clickFocused();
-    void drawFocusRing(sf::RenderTarget& target);
-    void takePointerForKeys();
-    void nudgePointer(Direction direction);
-    void steerPointer(float seconds);
-    void drawKeyPointer(sf::RenderTarget& target);
+    // Where a click lands once mapped: planet pixels while a planet plays, picture pixels in the cut scene.
+    void clickScene(sf::Vector2i scenePoint);
+    [[nodiscard]] const RosterPlace& place() const { return roster[static_cast<std::size_t>(current)]; }
 
     void drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,
                     float angle) const;
@@ -159,19 +150,11 @@ private:
     Orb* currentOrb = nullptr;
     CutScene cutScene;
     bool skipRequested = false;
-    // The last known pointer, fed to the cat planet every frame of its play.
-    sf::Vector2i pointer{-1, -1};
+    // The last known pointer in picture pixels, moved by the mouse or by keys; a pointer-driven
+    // planet hears it every frame of its play.
+    sf::Vector2f pointer{-1.f, -1.f};
     sf::Sprite background;
-    HotspotFocus hotspotFocus;
-    int focusLevel = -1;
-    bool keyboardInUse = false;
-    sf::CircleShape focusRingShape;
-    sf::CircleShape focusRingShadow;
-    // The pointer as keys and pads move it, in picture pixels; whole pixels go to `pointer`.
-    bool keyPointerActive = false;
-    sf::Vector2f keyPointer;
-    sf::Vector2f steering;
-    sf::ConvexShape keyPointerArrow;
+    KeyboardAids aids;
 };
 
 // The one game of the program while it lives: set by startGame, cleared when that game goes.

@@ -59,21 +59,28 @@ void Game::update(sf::RenderWindow& /*window*/, float seconds)
 void Game::handleEvent(const sf::Event& event)
 {
     if (event.type == sf::Event::MouseMoved) {
-        pointer = {event.mouseMove.x, event.mouseMove.y};
+        pointer = sf::Vector2f(static_cast<float>(event.mouseMove.x), static_cast<float>(event.mouseMove.y));
         // The mouse is back: the focus ring and the keys' pointer give way to it.
-        keyboardInUse = false;
-        keyPointerActive = false;
+        aids.mouseMoved();
     }
+    if (event.type != sf::Event::MouseButtonReleased)
+        return;
+    const sf::Vector2i at(event.mouseButton.x, event.mouseButton.y);
     if (state == StatePlay) {
-        if (event.type == sf::Event::MouseButtonReleased) {
-            const sf::Vector2i local = planetPixelAt({event.mouseButton.x, event.mouseButton.y});
-            if (insidePlanet(local))
-                levels[static_cast<std::size_t>(current)]->onClick(local.x, local.y);
-        }
+        const sf::Vector2i local = planetPixelAt(at);
+        if (insidePlanet(local))
+            clickScene(local);
     } else if (state == StateCutscene) {
-        if (event.type == sf::Event::MouseButtonReleased)
-            cutScene.onClick(event.mouseButton.x, event.mouseButton.y);
+        clickScene(at);
     }
+}
+
+void Game::clickScene(sf::Vector2i scenePoint)
+{
+    if (state == StatePlay)
+        levels[static_cast<std::size_t>(current)]->onClick(scenePoint.x, scenePoint.y);
+    else if (state == StateCutscene)
+        cutScene.onClick(scenePoint.x, scenePoint.y);
 }
 
 void Game::stepLoad()
@@ -86,14 +93,18 @@ void Game::stepLoad()
     previousWobble.angle = planetWobble.angle;
     randomiseWobble(previousWobble, wobbleRange);
     randomiseWobble(planetWobble, wobbleRange);
-    if (current == 0) {
+    if (place().givesTheEye) {
         state = StatePlay;
         LOG(Info, logger.get()) << "entering play state";
         return;
     }
     stateClock.restart();
     state = StateTransition;
-    layeredMusic.enterPlanet(current);
+    switch (place().music) {
+    case ArrivalMusic::JoinLayer: layeredMusic.joinLayer(place().layer); break;
+    case ArrivalMusic::FinalTune: layeredMusic.playFinalTune(); break;
+    case ArrivalMusic::Unchanged: break;
+    }
     playSound(flightSound, flightVolume);
     LOG(Info, logger.get()) << "entering transition state";
     snapshot(*levels[static_cast<std::size_t>(current - 1)], previousTexture);
@@ -104,14 +115,14 @@ void Game::stepLoad()
 void Game::stepPlay(float seconds)
 {
     Level& scene = *levels[static_cast<std::size_t>(current)];
-    if (current == catPlanetIndex) {
-        steerPointer(seconds);
-        const sf::Vector2i local = planetPixelAt(pointer);
+    if (place().pointerDriven) {
+        aids.steer(seconds, pointer, planetWobble);
+        const sf::Vector2i local = planetPixelAt(lastPointer());
         scene.onMouseMove(local.x, local.y);
     }
     scene.update(seconds);
     advanceMotion(seconds);
-    followFocus(seconds);
+    aids.follow(current, clickableNow(), seconds);
     if (levelClock.getElapsedTime().asSeconds() > playGraceSeconds && (skipRequested || scene.isComplete())) {
         skipRequested = false;
         completeLevel();
@@ -143,12 +154,12 @@ void Game::stepOrb(float seconds)
 {
     advanceMotion(seconds);
     const float u = stateClock.getElapsedTime().asSeconds();
-    const sf::Vector2f at = orbFlightAt(*currentOrb, u, current == 0);
+    const sf::Vector2f at = orbFlightAt(*currentOrb, u, place().givesTheEye);
     currentOrb->x = at.x;
     currentOrb->y = at.y;
     if (u <= orbFlightSeconds)
         return;
-    if (current == 0) {
+    if (place().givesTheEye) {
         state = StateCutscene;
         LOG(Info, logger.get()) << "Entering cutscene state";
         // From here on the first planet's orb is the player's eye.
@@ -174,7 +185,7 @@ void Game::stepCutscene(float seconds)
     if (cutScene.isComplete()) {
         state = StateLoad;
         snapshot(*levels[static_cast<std::size_t>(current)], currentTexture);
-        current = 1;
+        ++current;
         LOG(Info, logger.get()) << "Entering load state";
         layeredMusic.startLayers();
     }
@@ -247,13 +258,16 @@ void Game::stepEnd(float seconds)
     }
     if (landed)
         absorbSound.play();
-    if (stateClock.getElapsedTime().asSeconds() > gatheringSeconds) {
-        setEyeSocketFlight(eye, socketOnScreen());
-        stateClock.restart();
-        state = StateFinished;
-        finished = true;
-        layeredMusic.stop();
-    }
+    if (stateClock.getElapsedTime().asSeconds() > gatheringSeconds)
+        finish();
+}
+
+void Game::finish()
+{
+    setEyeSocketFlight(eye, socketOnScreen());
+    stateClock.restart();
+    state = StateFinished;
+    layeredMusic.stop();
 }
 
 void Game::stepFinished(float seconds)

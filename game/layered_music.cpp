@@ -61,17 +61,20 @@ void LayeredMusic::startLayers()
         layers_.play();
 }
 
-void LayeredMusic::enterPlanet(int current)
+void LayeredMusic::joinLayer(int layer)
+{
+    if (!enabled_ || layer < 0 || layer >= layerCount)
+        return;
+    layers_.setLayerVolume(layer, audibleVolume);
+}
+
+void LayeredMusic::playFinalTune()
 {
     if (!enabled_)
         return;
-    if (current >= 1 && current <= layerCount) {
-        layers_.setLayerVolume(current - 1, audibleVolume);
-    } else if (current == layerCount + 1) {
-        layers_.stop();
-        if (finalOpened_)
-            finalTrack_.play();
-    }
+    layers_.stop();
+    if (finalOpened_)
+        finalTrack_.play();
 }
 
 void LayeredMusic::stop()

@@ -24,8 +24,10 @@ public:
     void open(cpplog::BaseLogger* logger);
     // When the cut scene ends: all four layers start together, only the bass audible.
     void startLayers();
-    // When a transition to roster entry `current` starts.
-    void enterPlanet(int current);
+    // When the slide to a planet with a layer of its own starts: that layer (0..3) becomes audible.
+    void joinLayer(int layer);
+    // When the slide to the last planet starts: the layers stop and the final tune plays.
+    void playFinalTune();
     // When the game is over.
     void stop();
     // While the player is away: every playing track holds its place.

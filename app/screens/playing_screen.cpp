@@ -29,7 +29,7 @@ FrontEndState PlayingScreen::work(const ScreenFrame& frame)
 {
     intro.fade();
     stepAndDraw(*game, frame);
-    return game->finished ? Credits : Playing;
+    return game->finished() ? Credits : Playing;
 }
 
 bool PlayingScreen::clickableAt(sf::Vector2i picturePoint) const

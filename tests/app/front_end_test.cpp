@@ -357,7 +357,7 @@ TEST_F(ShellPlaying, IntroStartsAfterThreeSecondsOfSplashFadesOnTheClickAndRetur
     frameAfter(0.1f);
     EXPECT_EQ(intro.getStatus(), sf::Music::Stopped);
 
-    theGame->finished = true;
+    theGame->finish();
     frameAfter(1.f / 60.f);
     ASSERT_EQ(shell->state(), Credits);
     EXPECT_EQ(intro.getStatus(), sf::Music::Playing);

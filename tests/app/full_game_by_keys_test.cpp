@@ -301,7 +301,7 @@ protected:
     // Keeps one screenshot per planet with the ring on it, when asked to.
     void lookAtRing(int level)
     {
-        if (!keepShots || level <= shotLevel || theGame->focusRing().getRadius() <= 0.f)
+        if (!keepShots || level <= shotLevel || theGame->keyboardAids().ring().getRadius() <= 0.f)
             return;
         shotLevel = level;
         const std::filesystem::path folder = std::filesystem::path(LUMIVOR_BUILD_DIR) / "simulation-shots";
@@ -321,7 +321,7 @@ protected:
             EXPECT_TRUE(theGame->level(i).isComplete()) << "planet " << i << " was not solved";
         EXPECT_EQ(theGame->collectedOrbs().size(), 6u);
         EXPECT_FALSE(theGame->skipPending());
-        EXPECT_TRUE(theGame->pointerDrivenByKeys()) << "the cat planet's rabbits were herded without a mouse";
+        EXPECT_TRUE(theGame->keyboardAids().drivesPointer()) << "the cat planet's rabbits were herded without a mouse";
     }
 
     Device device = Device::Keyboard;

@@ -349,7 +349,7 @@ TEST_F(FullGame, APlayerSolvesEveryPlanetByClickingWhatIsDrawnAndReachesTheCredi
     playToTheCredits(false);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(shell->state(), Credits);
-    EXPECT_TRUE(theGame->finished);
+    EXPECT_TRUE(theGame->finished());
     EXPECT_EQ(theGame->currentState(), StateFinished);
     EXPECT_THAT(states, ElementsAreArray(fullGameStates()));
     EXPECT_THAT(logTexts(), ElementsAreArray(fullGameLog()));
@@ -387,7 +387,7 @@ TEST_F(FullGame, APlayerWhoSkipsEveryPlanetWithSAlsoReachesTheCredits)
     playToTheCredits(true);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(shell->state(), Credits);
-    EXPECT_TRUE(theGame->finished);
+    EXPECT_TRUE(theGame->finished());
     EXPECT_THAT(states, ElementsAreArray(fullGameStates()));
     EXPECT_THAT(logTexts(), ElementsAreArray(fullGameLog()));
     EXPECT_EQ(clicks, 5) << "only the five bubbles needed a click";
@@ -471,7 +471,7 @@ TEST_F(FullGame, ADamagedPackIsReportedFileByFileAndTheGameStillPlaysToTheCredit
     playToTheCredits(true);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(shell->state(), Credits);
-    EXPECT_TRUE(theGame->finished);
+    EXPECT_TRUE(theGame->finished());
     EXPECT_EQ(theGame->collectedOrbs().size(), 6u);
     const std::string text = err.text();
     for (const char* line : {

@@ -86,7 +86,7 @@ void ShellTest::reachCredits()
 {
     reachPlaying();
     frameAfter(1.f / 60.f);
-    theGame->finished = true;
+    theGame->finish();
     frameAfter(1.f / 60.f);
     ASSERT_EQ(shell->state(), Credits);
 }

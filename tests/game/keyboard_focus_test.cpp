@@ -78,7 +78,7 @@ protected:
     FakePlanet& planet() { return rig.planet(1); }
     Game& game() { return rig.game(); }
 
-    [[nodiscard]] int focused() { return game().focus().indexIn(game().clickableNow()) < 0 ? -1 : game().focus().id(); }
+    [[nodiscard]] int focused() { return game().keyboardAids().focus().indexIn(game().clickableNow()) < 0 ? -1 : game().keyboardAids().focus().id(); }
 
     // The window point a planet point is drawn at now, to the nearest pixel.
     [[nodiscard]] sf::Vector2i windowAt(double lx, double ly)
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(KeyboardFocus, TabWalksInReadingOrderAndWrapsShiftTabWalksBack)
 {
-    EXPECT_FALSE(game().focus().hasFocus());
+    EXPECT_FALSE(game().keyboardAids().focus().hasFocus());
     const int order[] = {A, B, C, E, D, A};
     for (int id : order) {
         game().handleIntent(intent(IntentKind::Next));
@@ -147,22 +147,22 @@ TEST_F(KeyboardFocus, EnterClicksTheFocusedSpotsAimThroughTheClickPathOfTheTilte
 TEST_F(KeyboardFocus, TheRingShowsAfterAKeyFollowsTheDriftAndGoesWhenTheMouseMoves)
 {
     rig.frame();
-    EXPECT_EQ(game().focusRing().getRadius(), 0.f) << "no ring before a key is used";
+    EXPECT_EQ(game().keyboardAids().ring().getRadius(), 0.f) << "no ring before a key is used";
     game().handleIntent(intent(IntentKind::Next));
     game().handleIntent(intent(IntentKind::Next)); // B
     for (int i = 0; i < 90; ++i) {
         rig.frame();
         const sf::Vector2<double> centre = windowFromLocal(game().wobble(), 320.0, 120.0);
-        ASSERT_NEAR(game().focusRing().getPosition().x, centre.x, 0.01) << "frame " << i;
-        ASSERT_NEAR(game().focusRing().getPosition().y, centre.y, 0.01) << "frame " << i;
+        ASSERT_NEAR(game().keyboardAids().ring().getPosition().x, centre.x, 0.01) << "frame " << i;
+        ASSERT_NEAR(game().keyboardAids().ring().getPosition().y, centre.y, 0.01) << "frame " << i;
     }
-    EXPECT_GE(game().focusRing().getRadius(), 20.f) << "the ring goes round the 40 x 40 spot";
+    EXPECT_GE(game().keyboardAids().ring().getRadius(), 20.f) << "the ring goes round the 40 x 40 spot";
 
     // The ring is really on screen: its bright colour around the spot, nothing of it elsewhere.
     const sf::Image shown = rig.screen();
-    const sf::Color bright = game().focusRing().getOutlineColor();
-    const sf::Vector2f at = game().focusRing().getPosition();
-    const float r = game().focusRing().getRadius() + 1.f;
+    const sf::Color bright = game().keyboardAids().ring().getOutlineColor();
+    const sf::Vector2f at = game().keyboardAids().ring().getPosition();
+    const float r = game().keyboardAids().ring().getRadius() + 1.f;
     int onRing = 0;
     for (int k = 0; k < 16; ++k) {
         const double a = k * 3.14159265358979 / 8.0;
@@ -173,12 +173,12 @@ TEST_F(KeyboardFocus, TheRingShowsAfterAKeyFollowsTheDriftAndGoesWhenTheMouseMov
     EXPECT_GE(onRing, 14);
 
     rig.frame({mouseMoved(10, 10)});
-    EXPECT_EQ(game().focusRing().getRadius(), 0.f) << "the mouse is back";
-    EXPECT_EQ(game().focus().id(), B) << "but the focus is kept for the next key";
+    EXPECT_EQ(game().keyboardAids().ring().getRadius(), 0.f) << "the mouse is back";
+    EXPECT_EQ(game().keyboardAids().focus().id(), B) << "but the focus is kept for the next key";
     game().handleIntent(move(Direction::Down));
     rig.frame();
     EXPECT_EQ(focused(), C);
-    EXPECT_GT(game().focusRing().getRadius(), 0.f);
+    EXPECT_GT(game().keyboardAids().ring().getRadius(), 0.f);
 }
 
 TEST_F(KeyboardFocus, AFocusedSpotGoneBrieflyKeepsTheFocusOneGoneForGoodHandsItToTheNearest)
@@ -204,7 +204,7 @@ TEST_F(KeyboardFocus, AFocusedSpotGoneBrieflyKeepsTheFocusOneGoneForGoodHandsItT
     const int graceFrames = static_cast<int>(HotspotFocus::goneGrace * 60.f);
     for (int i = 0; i < graceFrames - 1; ++i)
         rig.frame();
-    EXPECT_EQ(game().focus().id(), A);
+    EXPECT_EQ(game().keyboardAids().focus().id(), A);
     for (int i = 0; i < 3; ++i)
         rig.frame();
     EXPECT_EQ(focused(), C) << "C's centre is the nearest to A's";
@@ -222,7 +222,7 @@ TEST_F(KeyboardFocus, KeysKeepTheRingOnTheNextPlanetStartingFromItsFirstSpot)
     rig.planet(2).complete = false;
     rig.frame();
     EXPECT_EQ(focused(), 8) << "the top one comes first";
-    EXPECT_GT(game().focusRing().getRadius(), 0.f);
+    EXPECT_GT(game().keyboardAids().ring().getRadius(), 0.f);
 }
 
 TEST_F(KeyboardFocus, StartSkipsLikeSAndTheCutSceneGoesOnForAnyKeyButARepeat)

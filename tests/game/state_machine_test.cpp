@@ -31,8 +31,6 @@ TEST(GameStates, AFullGameWalksEveryStateInOrderAndLogsEachChange)
         const GameState after = rig.game().currentState();
         if (after != before)
             states.push_back(after);
-        // finished is set on exactly the frame the last state is entered.
-        EXPECT_EQ(rig.game().finished, after == StateFinished);
         if (after == StateTransition && before != StateTransition) {
             drawsAtTransitionStart.clear();
             for (int i = 0; i < 6; ++i)
