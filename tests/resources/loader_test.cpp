@@ -163,9 +163,11 @@ TEST_F(LoaderTest, BrokenFilesAreReportedAndCountedLikeMissingOnes)
     const std::string text = err.text();
     for (const char* expected :
          {"Unable to load file: start.png (cannot be decoded)\n", "Unable to load file: team-splash.png (cannot be decoded)\n",
-          "Can't load sound: tamsiel.wav (cannot be decoded)\n", "Can't load sound: 01-mushroom.wav (cannot be decoded)\n",
-          "Can't load sound: 03-orbabsorb.wav (cannot be decoded)\n",
-          "Can't load sound: 04-eyeball-flying.wav (cannot be decoded)\n", "Can't load sound: test.wav"})
+          "Can't load sound: tamsiel.wav (no fmt and no data chunk)\n",
+          "Can't load sound: 01-mushroom.wav (0 channels; the game plays 1 (effects) or 2 (music))\n",
+          "Can't load sound: 03-orbabsorb.wav (0-bit samples; 8, 16, 24 or 32 bits are taken)\n",
+          "Can't load sound: 04-eyeball-flying.wav (not a WAV or Ogg Vorbis file)\n",
+          "Can't load sound: test.wav (data chunk declares 2147483632 bytes, 32 follow)\n"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
     finishTextures();
     ASSERT_NE(getTexture("start.png"), nullptr);
