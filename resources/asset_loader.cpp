@@ -3,6 +3,7 @@
 #include "resources/asset_manifest.h"
 #include "resources/asset_tables.h"
 #include "resources/assets.h"
+#include "resources/library_messages.h"
 #include "resources/sound_decoder.h"
 
 #include <picojson.h>
@@ -97,10 +98,13 @@ void loadImage(const char* name)
         std::cerr << "Unable to load file: " << name << because(file.failure());
     } else if (const std::string refusal = imageRefusal(file); !refusal.empty()) {
         std::cerr << "Unable to load file: " << name << because(refusal);
-    } else if (!image->loadFromStream(file) || stopping()) {
-        image = std::make_unique<sf::Image>();
-        if (!stopping())
-            std::cerr << "Unable to load file: " << name << because("cannot be decoded");
+    } else {
+        const LibraryMessages messages;
+        if (!image->loadFromStream(file) || stopping()) {
+            image = std::make_unique<sf::Image>();
+            if (!stopping())
+                std::cerr << "Unable to load file: " << name << because(messages.explain("cannot be decoded"));
+        }
     }
     pendingImages.push_back({name, std::move(image)});
 }
@@ -193,10 +197,13 @@ void loadSound(const char* name)
     } else if (refusal = openSoundDecoder(decoder, file, maxSoundSeconds, format); !refusal.empty()) {
         if (!stopping())
             std::cerr << "Can't load sound: " << name << because(refusal);
-    } else if (!decodeSound(decoder, *buffer)) {
-        buffer = std::make_unique<sf::SoundBuffer>();
-        if (!stopping())
-            std::cerr << "Can't load sound: " << name << because("cannot be decoded");
+    } else {
+        const LibraryMessages messages;
+        if (!decodeSound(decoder, *buffer)) {
+            buffer = std::make_unique<sf::SoundBuffer>();
+            if (!stopping())
+                std::cerr << "Can't load sound: " << name << because(messages.explain("cannot be decoded"));
+        }
     }
     soundBufferTable[name] = std::move(buffer);
 }
