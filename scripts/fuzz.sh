@@ -32,7 +32,7 @@ seeds="$build/sheet-seeds"
 corpus="$build/sheet-corpus"
 crashes="$build/crashes"
 mkdir -p "$seeds" "$corpus" "$crashes"
-cp "$LUMIVOR_ROOT"/tests/fuzz/seeds/* "$seeds/"
+cp "$LUMIVOR_ROOT"/tests/fuzz/seeds/sheet/* "$seeds/"
 if compgen -G "$pack/*.json" >/dev/null; then
     cp "$pack"/*.json "$seeds/"
 else
