@@ -5,6 +5,8 @@
 #include "resources/image_header.h"
 #include "resources/message_text.h"
 #include "resources/assets.h"
+#include "resources/library_messages.h"
+#include "resources/sound_decoder.h"
 
 #include <picojson.h>
 
@@ -74,10 +76,13 @@ void loadImage(const char* name)
         std::cerr << "Unable to load file: " << name << because(file.failure());
     } else if (const std::string refusal = imageRefusal(file); !refusal.empty()) {
         std::cerr << "Unable to load file: " << name << because(refusal);
-    } else if (!image->loadFromStream(file) || stopping()) {
-        image = std::make_unique<sf::Image>();
-        if (!stopping())
-            std::cerr << "Unable to load file: " << name << because("cannot be decoded");
+    } else {
+        const LibraryMessages messages;
+        if (!image->loadFromStream(file) || stopping()) {
+            image = std::make_unique<sf::Image>();
+            if (!stopping())
+                std::cerr << "Unable to load file: " << name << because(messages.explain("cannot be decoded"));
+        }
     }
     pendingImages.push_back({name, std::move(image)});
 }
@@ -138,19 +143,6 @@ void loadSpriteSheet(const char* name)
     frameTable[name] = std::move(frames);
 }
 
-// Empty when the sound may be decoded, otherwise why not.
-std::string soundRefusal(const sf::InputSoundFile& file)
-{
-    const unsigned channels = file.getChannelCount();
-    const unsigned rate = file.getSampleRate();
-    if (channels == 0 || rate == 0)
-        return {}; // the buffer refuses it below
-    const sf::Uint64 seconds = file.getSampleCount() / channels / rate;
-    if (seconds > maxSoundSeconds)
-        return std::to_string(seconds) + " s long, over the limit of " + std::to_string(maxSoundSeconds) + " s";
-    return {};
-}
-
 // Decodes in slices, so a header that claims more samples than the file holds costs
 // only what is really there (a whole-file load would reserve the claimed size up front),
 // and a stop request is seen between slices.
@@ -178,16 +170,20 @@ void loadSound(const char* name)
     auto buffer = std::make_unique<sf::SoundBuffer>();
     AssetFile file;
     sf::InputSoundFile decoder;
+    SoundFormat format;
+    std::string refusal;
     if (!openForLoader(file, name)) {
         std::cerr << "Can't load sound: " << name << because(file.failure());
-    } else if (!decoder.openFromStream(file)) {
-        std::cerr << "Can't load sound: " << name << because("cannot be decoded");
-    } else if (const std::string refusal = soundRefusal(decoder); !refusal.empty()) {
-        std::cerr << "Can't load sound: " << name << because(refusal);
-    } else if (!decodeSound(decoder, *buffer)) {
-        buffer = std::make_unique<sf::SoundBuffer>();
+    } else if (refusal = openSoundDecoder(decoder, file, maxSoundSeconds, format); !refusal.empty()) {
         if (!stopping())
-            std::cerr << "Can't load sound: " << name << because("cannot be decoded");
+            std::cerr << "Can't load sound: " << name << because(refusal);
+    } else {
+        const LibraryMessages messages;
+        if (!decodeSound(decoder, *buffer)) {
+            buffer = std::make_unique<sf::SoundBuffer>();
+            if (!stopping())
+                std::cerr << "Can't load sound: " << name << because(messages.explain("cannot be decoded"));
+        }
     }
     soundBufferTable[name] = std::move(buffer);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+// SFML writes its complaints about a file to sf::err() without naming the file. While one of
+// these lives, they are caught instead, so the caller can report them on one line of its own
+// that names the file. One at a time across threads: the redirection is process-wide.
+
+#include <mutex>
+#include <sstream>
+#include <string>
+
+class LibraryMessages final {
+public:
+    LibraryMessages();
+    ~LibraryMessages();
+    LibraryMessages(const LibraryMessages&) = delete;
+    LibraryMessages& operator=(const LibraryMessages&) = delete;
+
+    // The first line SFML wrote, without its line break; empty if it wrote nothing.
+    [[nodiscard]] std::string firstLine() const;
+    // `why`, followed by what SFML said when it said anything: "why: SFML's words".
+    [[nodiscard]] std::string explain(const std::string& why) const;
+
+private:
+    std::unique_lock<std::mutex> lock_;
+    std::stringbuf caught_;
+    std::streambuf* previous_;
+};
