@@ -1,5 +1,6 @@
 // libFuzzer target for the settings reader: whatever settings.ini holds, reading never
-// crashes, every value read is one the game can use, and at most one warning line comes out.
+// crashes, every value read is one the game can use, and at most one warning line comes out,
+// with no control character in it.
 
 #include "fuzz_require.h"
 #include "app/settings.h"
@@ -25,5 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(settings.volume >= 0 && settings.volume <= Settings::maxVolume);
     const std::string text = warnings.str();
     require(text.empty() || (text.back() == '\n' && text.find('\n') == text.size() - 1));
+    // Nothing from the file reaches the terminal as a control character (an escape sequence).
+    for (std::size_t at = 0; at + 1 < text.size(); ++at)
+        require(static_cast<unsigned char>(text[at]) >= ' ' && text[at] != '\x7f');
     return 0;
 }
