@@ -83,6 +83,7 @@ std::array<bool, LayerMixStream::layerCount> LayerMixStream::open(const std::arr
             shared = formats[static_cast<std::size_t>(i)];
         }
     }
+    std::array<std::uint64_t, layerCount> frames{};
     for (int i = 0; i < layerCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (!opened[at])
@@ -92,8 +93,21 @@ std::array<bool, LayerMixStream::layerCount> LayerMixStream::open(const std::arr
                       << describe(shared) << ")\n";
             continue;
         }
+        frames[at] = layers_[at].decoder.getSampleCount() / shared.channels;
+    }
+    for (int i = 0; i < layerCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        std::uint64_t othersLongest = 0;
+        for (std::size_t j = 0; j < frames.size(); ++j)
+            othersLongest = j == at ? othersLongest : std::max(othersLongest, frames[j]);
+        // The mix loops on its longest layer, so one claiming far more would hold the others in silence.
+        if (othersLongest > 0 && frames[at] > maxLayerStretch * othersLongest) {
+            std::cerr << "Can't open music: " << names[at] << " (declares " << frames[at] / shared.rate
+                      << " s; the other layers last at most " << othersLongest / shared.rate << " s)\n";
+            continue;
+        }
         Layer& layer = layers_[at];
-        layer.frames = layer.decoder.getSampleCount() / shared.channels;
+        layer.frames = frames[at];
         layer.readable = layer.frames;
         layer.sounding = layer.frames > 0;
         sounding[at] = layer.sounding;

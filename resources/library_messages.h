@@ -1,11 +1,9 @@
 #pragma once
 
 // SFML writes its complaints about a file to sf::err() without naming the file. While one of
-// these lives, they are caught instead, so the caller can report them on one line of its own
-// that names the file. One at a time across threads: the redirection is process-wide.
+// these lives, what SFML writes from this thread is caught instead, so the caller can report it
+// on one line of its own that names the file; other threads' messages go on as before.
 
-#include <mutex>
-#include <sstream>
 #include <string>
 
 class LibraryMessages final {
@@ -21,7 +19,6 @@ public:
     [[nodiscard]] std::string explain(const std::string& why) const;
 
 private:
-    std::unique_lock<std::mutex> lock_;
-    std::stringbuf caught_;
-    std::streambuf* previous_;
+    std::string caught_;
+    std::string* previous_;
 };

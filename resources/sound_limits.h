@@ -19,6 +19,11 @@ inline constexpr unsigned maxSoundRate = 192000;
 // hold the mix in silence for that long before it loops.
 inline constexpr unsigned maxMusicSeconds = 600;
 
+// How much longer than the other music layers one may be: they loop together on the longest,
+// and the pack's differ by a few seconds at most, so one claiming more than twice the others
+// would only hold them in silence (a damaged or mislabelled file).
+inline constexpr std::uint64_t maxLayerStretch = 2;
+
 // Chunks a WAV file may hold before its samples: a writer puts two or three (fmt, a list of
 // tags); walking thousands of tiny ones is a damaged or hostile file.
 inline constexpr int maxWavChunksBeforeData = 64;

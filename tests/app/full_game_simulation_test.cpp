@@ -518,13 +518,15 @@ TEST_F(FullGame, ADamagedPackIsReportedFileByFileAndTheGameStillPlaysToTheCredit
 }
 
 // Tunes whose headers lie: each refused by its own name, the healthy layers play on, and the
-// full build plays to the credits.
-TEST_F(FullGame, TunesWithHostileHeadersAreRefusedByNameAndTheFullBuildPlaysToTheCredits)
+// game with its music plays to the credits.
+TEST_F(FullGame, TunesWithHostileHeadersAreRefusedByNameAndTheGameWithMusicPlaysToTheCredits)
 {
     DamagedPackCopy damaged(DamagedTunes::hostileHeaders);
     resetAssetStoreForTests();
     ConsoleCapture err(std::cerr);
-    openProgram(fullBuild, true);
+    // The tunes are what is tested: without antialiasing the software renderer draws twice as fast.
+    constexpr BuildFlavour musicWithoutAntialiasing{true, 0};
+    openProgram(musicWithoutAntialiasing, true);
     ASSERT_FALSE(HasFatalFailure());
     const LayerMixStream& layers = theGame->music().layers();
     EXPECT_EQ(layers.layerFrames(0), 0u) << "the mono bass is refused";

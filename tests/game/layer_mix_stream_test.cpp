@@ -174,6 +174,9 @@ TEST(LayerMixStream, ALayerThatCannotJoinTheOthersIsRefusedByNameAndTheOthersPla
          "Can't open music: layer2.wav (stereo at 22050 Hz; the other layers are stereo at 44100 Hz)\n"},
         {"data before fmt", 1, riffWave({silentDataChunk(stereo, rate), fmtChunk(stereo)}),
          "Can't open music: layer1.wav (data chunk before the fmt chunk)\n"},
+        {"far longer than the others", 1,
+         riffWave({fmtChunk(stereo), silentDataChunk(stereo, static_cast<std::uint32_t>(2 * loopFrames + 1))}),
+         "Can't open music: layer1.wav (declares 2 s; the other layers last at most 1 s)\n"},
         {"hours declared, a second held", 3, overclaim,
          "Can't open music: layer3.wav (data chunk declares 4294967295 bytes, 176400 follow)\n"},
     };

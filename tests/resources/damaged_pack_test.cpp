@@ -10,6 +10,7 @@
 #include "resources/sound_decoder.h"
 #include "support/sound_bytes.h"
 #include "support/console_capture.h"
+#include "support/png_header.h"
 #include "support/sfml_printers.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -27,23 +28,6 @@
 #include <vector>
 
 namespace {
-
-// A PNG that is only its header: enough for anything that checks the size before decoding.
-std::string pngHeader(std::uint32_t width, std::uint32_t height)
-{
-    std::string bytes = "\x89PNG\r\n\x1a\n";
-    const auto big = [&bytes](std::uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.push_back(static_cast<char>((value >> shift) & 0xff));
-    };
-    big(13);
-    bytes += "IHDR";
-    big(width);
-    big(height);
-    bytes += std::string("\x08\x06\x00\x00\x00", 5);
-    big(0); // checksum, not checked before decoding
-    return bytes;
-}
 
 std::string nested(int depth)
 {
@@ -247,6 +231,24 @@ TEST_F(DamagedPack, FramesOutsideTheirPictureAreSkippedByNameAndLaterMissed)
     EXPECT_EQ(err.text(), "");
     EXPECT_EQ(getFrame("gaia_planet.json", "huge.png"), sf::IntRect());
     EXPECT_EQ(err.text(), "json gaia_planet.json does not contain: huge.png\n");
+}
+
+TEST_F(DamagedPack, ASheetOfAHundredThousandBadFramesSaysAFewAndCountsTheRest)
+{
+    AssetFixtureDir dir;
+    constexpr int badFrames = 100000;
+    std::string frames;
+    for (int frame = 0; frame < badFrames; ++frame)
+        frames += (frame ? ",\"" : "\"") + std::to_string(frame) + "\":0";
+    dir.write("cat_planet.json", "{\"frames\": {" + frames + "}}");
+    const std::vector<std::string> lines = reportedLines(loadAndReport());
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(maxMessagesPerFile) + 1);
+    for (int line = 0; line < maxMessagesPerFile; ++line)
+        EXPECT_EQ(lines[static_cast<std::size_t>(line)].rfind("cat_planet.json: frame \"", 0), 0u) << lines[line];
+    EXPECT_EQ(lines.back(), "cat_planet.json: ... and " + std::to_string(badFrames - maxMessagesPerFile)
+                                + " more frames skipped");
+    ConsoleCapture err(std::cerr);
+    finishTextures();
 }
 
 // Asked to stop, the loader reads no further file and leaves the count where it was.
