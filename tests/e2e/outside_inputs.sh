@@ -2,9 +2,11 @@
 # Inputs from outside the game, on the real programs:
 # 1. a pack with an 8192 x 8192 window icon and a sheet of 100 000 bad frames, and a 16 GB
 #    sparse settings file: a few lines on stderr, bounded memory, the title reached;
-# 2. SIGTERM and SIGINT in play end the game as a close does: status 0, and a volume change
+# 2. another program resizing the window to 10 000 x 10 000 finds it back at the largest size
+#    the program keeps, with memory still bounded;
+# 3. SIGTERM and SIGINT in play end the game as a close does: status 0, and a volume change
 #    made just before is in the settings file, which stays whole;
-# 3. a paused (unfocused) game rests: under 0.2 s of processor time in 10 s, and it draws
+# 4. a paused (unfocused) game rests: under 0.2 s of processor time in 10 s, and it draws
 #    again at once when the focus comes back.
 # Usage: outside_inputs.sh <lumivor> <lumivor-quiet> <build folder>
 set -uo pipefail
@@ -31,7 +33,7 @@ fail() {
     exit 1
 }
 
-for tool in xdotool xmessage convert python3; do
+for tool in xdotool xwininfo xmessage convert python3; do
     command -v "$tool" >/dev/null || fail "$tool is needed for this test"
 done
 
@@ -97,8 +99,17 @@ import -window root -crop 800x600+0+0 "$out/hostile-title.png" 2>/dev/null || fa
 mean=$(convert "$out/hostile-title.png" -colorspace Gray -format '%[fx:mean]' info:)
 awk -v m="$mean" 'BEGIN { exit !(m > 0.02) }' || fail "the title is not drawn (mean $mean)"
 peak=$(peak_mib)
-close_with_escape
 [ "$peak" -lt 400 ] || fail "the hostile pack took the program to $peak MiB"
+
+# ---- 2. A window storm from another program.
+xdotool windowsize "$wid" 10000 10000
+sleep 2
+width=$(xwininfo -id "$wid" | awk '/Width:/ { print $2 }')
+height=$(xwininfo -id "$wid" | awk '/Height:/ { print $2 }')
+[ "$width" -le 3200 ] && [ "$height" -le 2400 ] || fail "resized to 10000 x 10000 the window stayed ${width}x$height"
+storm_peak=$(peak_mib)
+[ "$storm_peak" -lt 400 ] || fail "resized to 10000 x 10000 the program reached $storm_peak MiB"
+close_with_escape
 for line in "Unable to load file: lumivor-icon.png (8192x8192 pixels, over the limit of 512 a side); the window keeps the default icon" \
     "Settings: $settings is larger than 64 KiB, so it is damaged; using the defaults" \
     "cat_planet.json: ... and 99992 more frames skipped"; do
@@ -108,8 +119,9 @@ lines=$(wc -l <"$errlog")
 [ "$lines" -le 40 ] || fail "$lines lines on stderr"
 [ "$(stat -c %s "$settings")" -eq $((16 << 30)) ] || fail "the damaged settings file was rewritten unasked"
 echo "hostile pack and settings: title reached, $lines lines on stderr, peak $peak MiB"
+echo "window storm: 10000 x 10000 asked, ${width}x$height kept, peak $storm_peak MiB"
 
-# ---- 2. Stop signals in play, just after a volume change.
+# ---- 3. Stop signals in play, just after a volume change.
 name=$(basename "$full")
 for signal in TERM INT; do
     printf 'fullscreen = false\nmuted = false\nvolume = 70\n' >"$settings"
@@ -132,7 +144,7 @@ for signal in TERM INT; do
     echo "SIG$signal in play: status 0, the volume change kept"
 done
 
-# ---- 3. A paused game rests.
+# ---- 4. A paused game rests.
 log="$out/paused.stdout"
 errlog="$out/paused.stderr"
 (cd "$build" && exec "$full") >"$log" 2>"$errlog" &
