@@ -11,6 +11,14 @@
 
 Game* theGame = nullptr;
 
+namespace {
+
+// Under the absorb blip, never over it.
+constexpr const char* orbHomeSoundFile = "13-orb-home.wav";
+constexpr float orbHomeVolume = 60.f;
+
+} // namespace
+
 Game::Game(const BuildFlavour& flavour)
     : Game(flavour, makeRosterPlanets(), std::make_unique<EndSequence>())
 {
@@ -38,6 +46,7 @@ void Game::hush()
 {
     layeredMusic.stop();
     absorbSound.stop();
+    orbHomeSound.stop();
 }
 
 void Game::setUpMotion()
@@ -70,6 +79,9 @@ void Game::start()
     stateClock.restart();
     if (const sf::SoundBuffer* buffer = getSoundBuffer("03-orbabsorb.wav"))
         absorbSound.setBuffer(*buffer);
+    if (const sf::SoundBuffer* buffer = getSoundBuffer(orbHomeSoundFile))
+        orbHomeSound.setBuffer(*buffer);
+    orbHomeSound.setVolume(orbHomeVolume);
 }
 
 void Game::createRenderTextures()

@@ -151,7 +151,7 @@ protected:
         const Hotspot* target = spots.find(id);
         if (target == nullptr)
             return;
-        const int focused = theGame->focus().indexIn(spots);
+        const int focused = theGame->keyboardAids().focus().indexIn(spots);
         if (focused >= 0 && spots[static_cast<std::size_t>(focused)].id == id) {
             activate();
             arrowsTried = 0;
@@ -294,7 +294,7 @@ protected:
     [[nodiscard]] int firstSpotOrFocused() const
     {
         const HotspotList spots = theGame->clickableNow();
-        const int focused = theGame->focus().indexIn(spots);
+        const int focused = theGame->keyboardAids().focus().indexIn(spots);
         return focused >= 0 ? spots[static_cast<std::size_t>(focused)].id : firstSpot();
     }
 

@@ -537,7 +537,7 @@ TEST_F(FullGame, TunesWithHostileHeadersAreRefusedByNameAndTheGameWithMusicPlays
     playToTheCredits(true);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(shell->state(), Credits);
-    EXPECT_TRUE(theGame->finished);
+    EXPECT_TRUE(theGame->finished());
     const std::string text = err.text();
     for (const char* line : {
              "Can't open music: intro.ogg (data chunk before the fmt chunk)\n",
