@@ -28,7 +28,7 @@ FrontEnd::FrontEnd(const BuildFlavour& flavour, std::function<void()> loaderBody
       pauseOverlay(shellWindow, intro, theShellsGame),
       splash(intro),
       title(lastPointer),
-      playing(flavour, theShellsGame, intro, lastPointer),
+      playing(flavour, theShellsGame, intro, lastPointer, title),
       credits(theShellsGame, intro),
       screens{&loading, &splash, &title, &playing, &credits}
 {
