@@ -1,6 +1,8 @@
 // The Gaia scenes place these frames at fixed spots: sizes and shapes must fit those spots.
 #include "generated_pack.h"
 
+#include "levels/layout/gaia.h"
+
 #include "support/sfml_printers.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,8 @@ const char* const kGaiaFrames[] = {
     "gaia-planet.png",         "gaia-eye1-closed.png",    "gaia-eye1-open.png",     "gaia-eye1-hole.png",
     "gaia-eye2-closed.png",    "gaia-eye2-open.png",      "gaia-bubble-blank.png",  "gaia-bubble-question.png",
     "gaia-bubble-sad.png",     "gaia-bubble-what.png",    "gaia-bubble-orbs.png",   "gaia-bubble-see.png",
+    "gaia-eye1-lid1.png",      "gaia-eye1-lid2.png",      "gaia-eye1-lid3.png",     "gaia-eye2-lid1.png",
+    "gaia-eye2-lid2.png",      "gaia-eye2-lid3.png",
 };
 
 struct EyeSpot {
@@ -142,6 +146,24 @@ TEST_F(GaiaSheet, TheFlyingEyeStandsOutFromTheSkyWhereItHovers)
     const double eyeLuma = meanLuma(atlas, eye);
     const double skyLuma = meanLuma(sky, sf::IntRect(94, 300, eye.width, eye.height));
     EXPECT_GT(eyeLuma - skyLuma, 80.0) << "eye " << eyeLuma << " over sky " << skyLuma;
+}
+
+TEST_F(GaiaSheet, EachLidStepIsTheEyesSizeAndShowsMoreOfTheEyeThanTheOneBefore)
+{
+    for (const layout::gaia::EyeKind* kind : {&layout::gaia::foreheadEye, &layout::gaia::lowerEye}) {
+        const sf::IntRect closed = frame(kind->closedFrame);
+        // The white of the eye is the lightest thing in these pictures: more of it, more light.
+        double lastLuma = meanLuma(atlas, closed);
+        for (const char* name : kind->lidFrames) {
+            const sf::IntRect lid = frame(name);
+            EXPECT_EQ(lid.width, closed.width) << name;
+            EXPECT_EQ(lid.height, closed.height) << name;
+            const double luma = meanLuma(atlas, lid);
+            EXPECT_GT(luma, lastLuma + 4.0) << name << " opens no further than the picture before it";
+            lastLuma = luma;
+        }
+        EXPECT_GT(meanLuma(atlas, frame(kind->openFrame)), lastLuma + 4.0) << kind->openFrame;
+    }
 }
 
 TEST_F(GaiaSheet, TheEmptySocketIsMuchDarkerThanTheEye)
