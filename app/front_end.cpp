@@ -1,11 +1,13 @@
 #include "app/front_end.h"
 
 #include "app/leaving.h"
+#include "platform/stop_signals.h"
 #include "resources/assets.h"
 
 #include <SFML/Config.hpp>
 
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -77,6 +79,8 @@ void FrontEnd::rememberPointer(const sf::Event& event)
 
 void FrontEnd::handleEvent(const sf::Event& windowEvent)
 {
+    if (windowEvent.type == sf::Event::Resized || windowEvent.type == sf::Event::MouseEntered)
+        pausedPictureShown = false;
     if (windowEvent.type == sf::Event::Resized) {
         shellWindow.fit({windowEvent.size.width, windowEvent.size.height});
         return;
@@ -106,6 +110,14 @@ void FrontEnd::runFrame()
     // Asked every frame, since the planet drifts under a still pointer.
     shellWindow.showCursor(cursorKindAt(lastPointer));
     window().display();
+    ++frameCount;
+    pausedPictureShown = pauseOverlay.active();
+    lastFrameAt = sourceTime();
+}
+
+bool FrontEnd::resting() const
+{
+    return pauseOverlay.active() && pausedPictureShown && sourceTime() - lastFrameAt < sf::seconds(restRedrawSeconds);
 }
 
 void FrontEnd::show(FrontEndState next)
@@ -133,13 +145,24 @@ void stopLoaderOrLeave(FrontEnd& frontEnd)
 int runProgram(const BuildFlavour& flavour)
 {
     leaveWhenTheDisplayIsLost();
+    catchStopSignals();
     SettingsKeeper keeper(settingsFilePath(), std::cerr);
     FrontEnd frontEnd(flavour, {}, keeper.current());
     frontEnd.comforts().settingsChanged = [&keeper](const Settings& changed) { keeper.change(changed); };
     while (frontEnd.window().isOpen()) {
         frontEnd.pollEvents();
-        frontEnd.runFrame();
+        // Asked to end from outside: the same way out as the close button.
+        if (stopSignalled())
+            frontEnd.window().close();
+        keeper.writeWhenQuiet();
+        // SFML 2.5 cannot wait for an event with a timeout: a paused game polls between naps.
+        if (frontEnd.window().isOpen() && frontEnd.resting())
+            std::this_thread::sleep_for(FrontEnd::restBetweenPolls);
+        else
+            frontEnd.runFrame();
     }
+    // Before the loader is waited on: leaving without it skips every destructor.
+    keeper.flush();
     stopLoaderOrLeave(frontEnd);
     return 0;
 }

@@ -56,6 +56,15 @@ public:
     // One frame without polling: clear, the screen's work (the game gets as many fixed steps
     // as the time since the last frame owes), the signs, the cursor, display.
     void runFrame();
+    // While the player is away nothing moves, so no frame is due: true from the first paused
+    // frame until a resize, the pointer entering the window (it may have been uncovered: SFML
+    // says nothing of that), the focus coming back, or restRedrawSeconds since the last frame.
+    // The caller sleeps restBetweenPolls instead of drawing.
+    [[nodiscard]] bool resting() const;
+    // A paused frame costs the software renderer about 30 ms: every five seconds is 0.6 % of a core.
+    static constexpr float restRedrawSeconds = 5.f;
+    // Short enough that the focus coming back or a close is answered at once to the eye.
+    static constexpr std::chrono::milliseconds restBetweenPolls{100};
 
     [[nodiscard]] FrontEndState state() const { return shown; }
     [[nodiscard]] sf::RenderWindow& window() { return shellWindow.window(); }
@@ -71,6 +80,8 @@ public:
     // The last pointer position the window reported, in picture pixels.
     [[nodiscard]] sf::Vector2i pointer() const { return lastPointer; }
     [[nodiscard]] int gameStepsLastFrame() const { return stepsThisFrame; }
+    // Frames displayed since the shell opened.
+    [[nodiscard]] long framesDrawn() const { return frameCount; }
     // The cursor for a picture point now: the hand wherever the screen on show would act on a click.
     [[nodiscard]] CursorKind cursorKindAt(sf::Vector2i picturePoint) const;
 
@@ -99,6 +110,10 @@ private:
     // Off the picture until the window reports the pointer.
     sf::Vector2i lastPointer{-1, -1};
     int stepsThisFrame = 0;
+    long frameCount = 0;
+    // The last frame showed the paused picture, at lastFrameAt (real time, which runs on while paused).
+    bool pausedPictureShown = false;
+    sf::Time lastFrameAt;
     LoadingScreen loading;
     SplashScreen splash;
     TitleScreen title;

@@ -1,11 +1,18 @@
 #include "app/settings.h"
 
+#include "app/settings_limits.h"
+#include "common/game_clock.h"
 #include "platform/durable_replace.h"
 #include "platform/process.h"
 #include "platform/settings_folder.h"
+#include "resources/asset_limits.h"
+#include "resources/message_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <ostream>
@@ -17,6 +24,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A staged copy is settings.ini.new-PID, PID the writing process's id.
+constexpr const char* stagingMark = ".new-";
+// A write takes milliseconds: a staged copy this old is left over whoever's it is.
+constexpr std::chrono::minutes stagingLifetime{1};
 
 std::string_view trimmed(std::string_view text)
 {
@@ -45,20 +57,28 @@ std::optional<int> parseVolume(std::string_view value)
     return volume;
 }
 
-// Collects what was wrong with a file, so it is reported on one line.
+// Collects what was wrong with a file, so it is reported on one line of a few problems.
 class Problems final {
 public:
-    void add(const std::string& problem) { list_ << (count_++ ? ", " : "") << problem; }
+    void add(const std::string& problem)
+    {
+        if (count_ < maxMessagesPerFile)
+            list_ << (count_ ? ", " : "") << problem;
+        ++count_;
+    }
     void reportTo(std::ostream& warnings, const fs::path& file) const
     {
-        if (count_)
-            warnings << "Settings: " << file.u8string() << ": " << list_.str() << "; using the defaults for "
-                     << (count_ == 1 ? "it" : "them") << "\n";
+        if (!count_)
+            return;
+        warnings << "Settings: " << file.u8string() << ": " << list_.str();
+        if (count_ > maxMessagesPerFile)
+            warnings << " and " << count_ - maxMessagesPerFile << " more";
+        warnings << "; using the defaults for " << (count_ == 1 ? "it" : "them") << "\n";
     }
 
 private:
     std::ostringstream list_;
-    int count_ = 0;
+    long count_ = 0;
 };
 
 void readLine(std::string_view line, int number, Settings& settings, Problems& problems)
@@ -75,12 +95,12 @@ void readLine(std::string_view line, int number, Settings& settings, Problems& p
         const std::optional<bool> parsed = parseSwitch(value);
         setting = parsed.value_or(key == "fullscreen" ? defaults.fullscreen : defaults.muted);
         if (!parsed)
-            problems.add(std::string(key) + " \"" + std::string(value) + "\" is not true or false");
+            problems.add(std::string(key) + " \"" + excerpt(value) + "\" is not true or false");
     } else if (equals != std::string_view::npos && key == "volume") {
         const std::optional<int> parsed = parseVolume(value);
         settings.volume = parsed.value_or(defaults.volume);
         if (!parsed)
-            problems.add("volume \"" + std::string(value) + "\" is not a whole number from 0 to 100");
+            problems.add("volume \"" + excerpt(value) + "\" is not a whole number from 0 to 100");
     } else {
         problems.add("line " + std::to_string(number) + " is not understood");
     }
@@ -102,15 +122,27 @@ Settings readSettings(const fs::path& file, std::ostream& warnings)
         return settings;
     std::ifstream in;
     if (fs::is_regular_file(file, error))
-        in.open(file);
+        in.open(file, std::ios::binary);
     if (!in.is_open()) {
         warnings << "Settings: " << file.u8string() << " cannot be read; using the defaults\n";
         return settings;
     }
+    // One byte past the limit is enough to know the file is over it, whatever size it claims.
+    std::string text(static_cast<std::size_t>(maxSettingsBytes) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (static_cast<std::int64_t>(text.size()) > maxSettingsBytes) {
+        warnings << "Settings: " << file.u8string() << " is larger than " << (maxSettingsBytes >> 10)
+                 << " KiB, so it is damaged; using the defaults\n";
+        return settings;
+    }
     Problems problems;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number)
-        readLine(line, number, settings, problems);
+    std::string_view rest = text;
+    for (int number = 1; !rest.empty(); ++number) {
+        const std::size_t end = rest.find('\n');
+        readLine(rest.substr(0, end), number, settings, problems);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
     problems.reportTo(warnings, file);
     return settings;
 }
@@ -120,7 +152,7 @@ std::optional<fs::path> stageSettings(const fs::path& file, const Settings& sett
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     fs::path staged = file;
-    staged += ".new-" + std::to_string(processId());
+    staged += stagingMark + std::to_string(processId());
     errno = 0;
     {
         std::ofstream out(staged, std::ios::trunc);
@@ -151,13 +183,58 @@ bool commitSettings(const fs::path& staged, const fs::path& file, std::ostream& 
 
 bool writeSettings(const fs::path& file, const Settings& settings, std::ostream& warnings)
 {
-    const std::optional<fs::path> staged = stageSettings(file, settings, warnings);
-    return staged && commitSettings(*staged, file, warnings);
+    const fs::path target = replacedFile(file);
+    const std::optional<fs::path> staged = stageSettings(target, settings, warnings);
+    return staged && commitSettings(*staged, target, warnings);
+}
+
+fs::path replacedFile(const fs::path& file)
+{
+    // The system's own limit on a chain of links; a loop ends there.
+    constexpr int longestChain = 40;
+    fs::path place = file;
+    std::error_code error;
+    for (int hop = 0; hop < longestChain && fs::is_symlink(place, error); ++hop) {
+        const fs::path target = fs::read_symlink(place, error);
+        if (error)
+            break;
+        place = target.is_absolute() ? target : place.parent_path() / target;
+    }
+    return place;
+}
+
+void removeStaleStaging(const fs::path& file)
+{
+    const fs::path target = replacedFile(file);
+    const std::string prefix = target.filename().u8string() + stagingMark;
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().u8string();
+        const std::string id = name.substr(std::min(name.size(), prefix.size()));
+        if (name.rfind(prefix, 0) != 0 || id.empty() || id.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::error_code ignored;
+        const unsigned long owner = std::strtoul(id.c_str(), nullptr, 10);
+        const auto written = entry->last_write_time(ignored);
+        // An old one is left over even when its id now belongs to another process.
+        const bool old = !ignored && written < now - stagingLifetime;
+        if (owner == processId() || !processAlive(owner) || old)
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 SettingsKeeper::SettingsKeeper(fs::path file, std::ostream& warnings)
     : file_(std::move(file)), warnings_(warnings), settings_(readSettings(file_, warnings))
 {
+    if (!file_.empty())
+        removeStaleStaging(file_);
+}
+
+SettingsKeeper::~SettingsKeeper()
+{
+    flush();
 }
 
 void SettingsKeeper::change(const Settings& changed)
@@ -165,10 +242,26 @@ void SettingsKeeper::change(const Settings& changed)
     if (changed == settings_)
         return;
     settings_ = changed;
+    unwritten_ = true;
+    lastChange_ = sourceTime();
+}
+
+void SettingsKeeper::writeWhenQuiet()
+{
+    if (unwritten_ && sourceTime() - lastChange_ >= sf::seconds(quietSeconds))
+        flush();
+}
+
+void SettingsKeeper::flush()
+{
+    if (!unwritten_)
+        return;
+    unwritten_ = false;
     if (file_.empty())
         return;
     std::ostringstream problem;
     const bool written = writeSettings(file_, settings_, problem);
+    writes_ += written ? 1 : 0;
     // An unwritable folder is said once, not on every key press.
     if (!written && !writeFailed_)
         warnings_ << problem.str() << std::flush;

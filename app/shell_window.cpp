@@ -1,6 +1,9 @@
 #include "app/shell_window.h"
 
 #include "app/window_icon.h"
+#include "app/window_limits.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -46,9 +49,21 @@ void ShellWindow::open(bool fullscreen)
     cursorShown = CursorKind::Arrow;
 }
 
+sf::Vector2u largestWindowSize()
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return {std::max(desktop.width, maxWindowPictures * pictureWidth),
+            std::max(desktop.height, maxWindowPictures * pictureHeight)};
+}
+
 void ShellWindow::fit(sf::Vector2u windowSize)
 {
-    letterboxView.resize(windowSize);
+    const sf::Vector2u largest = largestWindowSize();
+    const sf::Vector2u kept{std::min(windowSize.x, largest.x), std::min(windowSize.y, largest.y)};
+    // Sent back before anything is drawn at the size asked for.
+    if (kept != windowSize && renderWindow.isOpen())
+        renderWindow.setSize(kept);
+    letterboxView.resize(kept);
     renderWindow.setView(letterboxView.view());
 }
 

@@ -20,6 +20,10 @@ struct WindowRequest {
 
 [[nodiscard]] WindowRequest windowRequestFor(const BuildFlavour& flavour);
 
+// The largest the window may be: the desktop's size, or maxWindowPictures pictures a side
+// where the desktop is smaller.
+[[nodiscard]] sf::Vector2u largestWindowSize();
+
 // The program's window: opened windowed or borderless fullscreen, the 4:3 picture fitted
 // into it, and the pointer shape it shows.
 class ShellWindow final {
@@ -30,7 +34,8 @@ public:
 
     // Opens (or opens again) the window, fullscreen or not; the new window shows the arrow.
     void open(bool fullscreen);
-    // The window's size changed: the picture is fitted again.
+    // The window's size changed: the picture is fitted again. A size over largestWindowSize
+    // is sent back to it first.
     void fit(sf::Vector2u windowSize);
     // The window is told only of a change of shape.
     void showCursor(CursorKind wanted);

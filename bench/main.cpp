@@ -8,6 +8,7 @@
 
 void registerFullRunBenchmark();
 void registerLoaderBenchmarks();
+void registerSoundHeaderBenchmarks();
 void registerFrameCostBenchmarks();
 void registerAllocationBenchmarks();
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     setenv("ALSOFT_DRIVERS", "null", 0);
     registerFullRunBenchmark();
     registerLoaderBenchmarks();
+    registerSoundHeaderBenchmarks();
     registerFrameCostBenchmarks();
     registerAllocationBenchmarks();
     benchmark::Initialize(&argc, argv);

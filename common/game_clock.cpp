@@ -26,11 +26,15 @@ const SteadyTime& steadyTime()
 
 std::atomic<const TimeSource*> installedSource{nullptr};
 
+} // namespace
+
 sf::Time sourceTime()
 {
     const TimeSource* source = installedSource.load(std::memory_order_acquire);
     return source ? source->now() : steadyTime().now();
 }
+
+namespace {
 
 // Guarded by one lock: the loader thread may read the time while the shell pauses it.
 struct Pause {

@@ -14,6 +14,10 @@ public:
 // Returns the source it replaces. The source must outlive every reading made while it is installed.
 const TimeSource* setTimeSource(const TimeSource* source);
 
+// The installed source's time (the steady clock when none is installed), running on while
+// the game is paused: for what the program does for the player's sake, not the game's.
+[[nodiscard]] sf::Time sourceTime();
+
 // Game time: the installed source's time (the steady clock when none is installed), less
 // every stretch spent paused.
 [[nodiscard]] sf::Time currentTime();

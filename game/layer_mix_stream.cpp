@@ -1,5 +1,8 @@
 #include "game/layer_mix_stream.h"
 
+#include "resources/sound_decoder.h"
+#include "resources/sound_limits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -23,43 +26,94 @@ LayerMixStream::~LayerMixStream()
     stop();
 }
 
+namespace {
+
+std::string describe(const SoundFormat& format)
+{
+    return std::string(format.channels == 1 ? "mono" : "stereo") + " at " + std::to_string(format.rate) + " Hz";
+}
+
+bool sameLayout(const SoundFormat& a, const SoundFormat& b)
+{
+    return a.channels == b.channels && a.rate == b.rate;
+}
+
+} // namespace
+
 std::array<bool, LayerMixStream::layerCount> LayerMixStream::open(const std::array<std::string, layerCount>& paths)
 {
     stop();
     std::array<bool, layerCount> sounding{};
-    unsigned rate = 0;
+    std::array<SoundFormat, layerCount> formats{};
+    std::array<std::string, layerCount> names;
+    std::array<bool, layerCount> opened{};
     channels_ = 0;
     loopFrames_ = 0;
     position_ = 0;
     for (int i = 0; i < layerCount; ++i) {
-        Layer& layer = layers_[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::size_t>(i);
+        Layer& layer = layers_[at];
         layer.sounding = false;
         layer.frames = 0;
         layer.readable = 0;
-        const std::string& path = paths[static_cast<std::size_t>(i)];
-        const std::string name = path.substr(path.find_last_of('/') + 1);
-        if (!layer.file.open(path)) {
-            std::cerr << "Can't open music: " << name << " (" << layer.file.failure() << ")\n";
+        names[at] = paths[at].substr(paths[at].find_last_of('/') + 1);
+        if (!layer.file.open(paths[at])) {
+            std::cerr << "Can't open music: " << names[at] << " (" << layer.file.failure() << ")\n";
             continue;
         }
         layer.reader.attach(layer.file);
-        if (!layer.decoder.openFromStream(layer.reader)) {
-            std::cerr << "Can't open music: " << name << " (cannot be decoded)\n";
+        const std::string refusal = openSoundDecoder(layer.decoder, layer.reader, maxMusicSeconds, formats[at]);
+        if (!refusal.empty()) {
+            std::cerr << "Can't open music: " << names[at] << " (" << refusal << ")\n";
             continue;
         }
-        const unsigned layerChannels = layer.decoder.getChannelCount();
-        if (channels_ == 0) {
-            channels_ = layerChannels;
-            rate = layer.decoder.getSampleRate();
+        opened[at] = true;
+    }
+    // The mix takes the layout most layers share (the earlier layer's on a tie), so one odd
+    // layer is the one refused and the others play on.
+    SoundFormat shared;
+    int sharedBy = 0;
+    for (int i = 0; i < layerCount; ++i) {
+        int count = 0;
+        for (int j = 0; j < layerCount; ++j)
+            count += opened[static_cast<std::size_t>(i)] && opened[static_cast<std::size_t>(j)]
+                     && sameLayout(formats[static_cast<std::size_t>(i)], formats[static_cast<std::size_t>(j)]);
+        if (count > sharedBy) {
+            sharedBy = count;
+            shared = formats[static_cast<std::size_t>(i)];
         }
-        if (layerChannels != channels_ || layer.decoder.getSampleRate() != rate || layerChannels == 0)
+    }
+    std::array<std::uint64_t, layerCount> frames{};
+    for (int i = 0; i < layerCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!opened[at])
             continue;
-        layer.frames = layer.decoder.getSampleCount() / layerChannels;
+        if (!sameLayout(formats[at], shared)) {
+            std::cerr << "Can't open music: " << names[at] << " (" << describe(formats[at]) << "; the other layers are "
+                      << describe(shared) << ")\n";
+            continue;
+        }
+        frames[at] = layers_[at].decoder.getSampleCount() / shared.channels;
+    }
+    for (int i = 0; i < layerCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        std::uint64_t othersLongest = 0;
+        for (std::size_t j = 0; j < frames.size(); ++j)
+            othersLongest = j == at ? othersLongest : std::max(othersLongest, frames[j]);
+        // The mix loops on its longest layer, so one claiming far more would hold the others in silence.
+        if (othersLongest > 0 && frames[at] > maxLayerStretch * othersLongest) {
+            std::cerr << "Can't open music: " << names[at] << " (declares " << frames[at] / shared.rate
+                      << " s; the other layers last at most " << othersLongest / shared.rate << " s)\n";
+            continue;
+        }
+        Layer& layer = layers_[at];
+        layer.frames = frames[at];
         layer.readable = layer.frames;
         layer.sounding = layer.frames > 0;
-        sounding[static_cast<std::size_t>(i)] = layer.sounding;
+        sounding[at] = layer.sounding;
         loopFrames_ = std::max(loopFrames_, layer.frames);
     }
+    channels_ = shared.channels;
     if (loopFrames_ == 0)
         return sounding;
     // Every buffer the mixer touches is sized here, so playing never allocates.
@@ -67,7 +121,7 @@ std::array<bool, LayerMixStream::layerCount> LayerMixStream::open(const std::arr
         layer.decoded.assign(chunkFrames * channels_, 0);
     sum_.assign(chunkFrames * channels_, 0.f);
     mixed_.assign(chunkFrames * channels_, 0);
-    initialize(channels_, rate);
+    initialize(channels_, shared.rate);
     return sounding;
 }
 

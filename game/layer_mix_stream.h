@@ -28,8 +28,9 @@ public:
     LayerMixStream(const LayerMixStream&) = delete;
     LayerMixStream& operator=(const LayerMixStream&) = delete;
 
-    // Opens every layer that can be opened; a layer whose rate or channels differ from the
-    // first opened one stays silent. True per layer that will sound. Call while stopped.
+    // Opens every layer that can be opened; a refused layer, or one whose rate or channels
+    // differ from those most layers share, is reported by name and stays silent.
+    // True per layer that will sound. Call while stopped.
     std::array<bool, layerCount> open(const std::array<std::string, layerCount>& paths);
 
     // Volume 0..100 as sf::Sound takes it; safe from any thread while the stream plays.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The largest inputs the loader accepts. A file over a limit is reported by name and
+// The largest inputs the program accepts from its pack. A file over a limit is reported by name and
 // treated as broken, so no pack file can cost unbounded memory or time.
 
 #include <cstdint>
@@ -23,3 +23,11 @@ inline constexpr std::int64_t maxImageBytes = std::int64_t{64} << 20;
 // Sound effect length: a buffer is decoded whole into memory, and the longest effect
 // lasts under two seconds; a minute is 10 MB of 44.1 kHz stereo.
 inline constexpr unsigned maxSoundSeconds = 60;
+
+// Window icon width or height: desktops show an icon at 256 pixels at most, and the window
+// system takes it in one request (8192 x 8192 is 256 MB, over what X accepts in one).
+inline constexpr unsigned maxIconSide = 512;
+
+// Lines about what is wrong inside one file: enough to see the pattern; the rest are
+// counted on one more line, so a sheet of 100 000 bad frames cannot flood the console.
+inline constexpr int maxMessagesPerFile = 8;

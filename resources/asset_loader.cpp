@@ -2,10 +2,13 @@
 #include "resources/asset_limits.h"
 #include "resources/asset_manifest.h"
 #include "resources/asset_tables.h"
+#include "resources/image_header.h"
+#include "resources/message_text.h"
 #include "resources/assets.h"
+#include "resources/library_messages.h"
+#include "resources/sound_decoder.h"
 
 #include <picojson.h>
-#include <stb_image.h>
 
 #include <SFML/Audio/InputSoundFile.hpp>
 
@@ -45,24 +48,6 @@ std::string mebibytes(std::int64_t bytes)
     return std::to_string(bytes >> 20) + " MiB";
 }
 
-// stb reads the header through the same file, so only a picture's size is known before decoding it.
-int readForInfo(void* file, char* data, int size)
-{
-    return static_cast<int>(static_cast<AssetFile*>(file)->read(data, size));
-}
-
-void skipForInfo(void* file, int count)
-{
-    auto* assetFile = static_cast<AssetFile*>(file);
-    assetFile->seek(assetFile->tell() + count);
-}
-
-int endForInfo(void* file)
-{
-    auto* assetFile = static_cast<AssetFile*>(file);
-    return assetFile->tell() >= assetFile->getSize() ? 1 : 0;
-}
-
 unsigned imageSideLimit()
 {
     const unsigned gpu = largestTextureSide.load(std::memory_order_relaxed);
@@ -74,16 +59,11 @@ std::string imageRefusal(AssetFile& file)
 {
     if (file.getSize() > maxImageBytes)
         return "larger than " + mebibytes(maxImageBytes);
-    const stbi_io_callbacks callbacks{&readForInfo, &skipForInfo, &endForInfo};
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const bool known = stbi_info_from_callbacks(&callbacks, &file, &width, &height, &channels) != 0;
-    file.seek(0);
+    const std::optional<sf::Vector2u> size = imageHeaderSize(file);
     // An unknown header is left to the decoder, which refuses it in its own words.
     const unsigned limit = imageSideLimit();
-    if (known && (static_cast<unsigned>(width) > limit || static_cast<unsigned>(height) > limit))
-        return std::to_string(width) + "x" + std::to_string(height) + " pixels, over the limit of "
+    if (size && (size->x > limit || size->y > limit))
+        return std::to_string(size->x) + "x" + std::to_string(size->y) + " pixels, over the limit of "
             + std::to_string(limit) + " a side";
     return {};
 }
@@ -96,10 +76,13 @@ void loadImage(const char* name)
         std::cerr << "Unable to load file: " << name << because(file.failure());
     } else if (const std::string refusal = imageRefusal(file); !refusal.empty()) {
         std::cerr << "Unable to load file: " << name << because(refusal);
-    } else if (!image->loadFromStream(file) || stopping()) {
-        image = std::make_unique<sf::Image>();
-        if (!stopping())
-            std::cerr << "Unable to load file: " << name << because("cannot be decoded");
+    } else {
+        const LibraryMessages messages;
+        if (!image->loadFromStream(file) || stopping()) {
+            image = std::make_unique<sf::Image>();
+            if (!stopping())
+                std::cerr << "Unable to load file: " << name << because(messages.explain("cannot be decoded"));
+        }
     }
     pendingImages.push_back({name, std::move(image)});
 }
@@ -142,8 +125,9 @@ void loadSpriteSheet(const char* name)
     } else {
         picojson::value description;
         std::string error;
-        const auto skipped = [name](const std::string& frame, const std::string& why) {
-            std::cerr << name << ": frame \"" << excerpt(frame) << "\" skipped: " << why << "\n";
+        MessageBudget lines(std::cerr, maxMessagesPerFile);
+        const auto skipped = [name, &lines](const std::string& frame, const std::string& why) {
+            lines.say(std::string(name) + ": frame \"" + excerpt(frame) + "\" skipped: " + why);
         };
         if (!parseDescription(text, description, error)) {
             std::cerr << name << ": " << error << "\n";
@@ -153,22 +137,10 @@ void loadSpriteSheet(const char* name)
             const sf::Vector2u atlas = atlasSizeOf(name);
             if (atlas.x > 0 && atlas.y > 0)
                 keepFramesInside(frames, atlas, skipped);
+            lines.sayHeldBack(std::string(name) + ": ", "frames skipped");
         }
     }
     frameTable[name] = std::move(frames);
-}
-
-// Empty when the sound may be decoded, otherwise why not.
-std::string soundRefusal(const sf::InputSoundFile& file)
-{
-    const unsigned channels = file.getChannelCount();
-    const unsigned rate = file.getSampleRate();
-    if (channels == 0 || rate == 0)
-        return {}; // the buffer refuses it below
-    const sf::Uint64 seconds = file.getSampleCount() / channels / rate;
-    if (seconds > maxSoundSeconds)
-        return std::to_string(seconds) + " s long, over the limit of " + std::to_string(maxSoundSeconds) + " s";
-    return {};
 }
 
 // Decodes in slices, so a header that claims more samples than the file holds costs
@@ -198,16 +170,20 @@ void loadSound(const char* name)
     auto buffer = std::make_unique<sf::SoundBuffer>();
     AssetFile file;
     sf::InputSoundFile decoder;
+    SoundFormat format;
+    std::string refusal;
     if (!openForLoader(file, name)) {
         std::cerr << "Can't load sound: " << name << because(file.failure());
-    } else if (!decoder.openFromStream(file)) {
-        std::cerr << "Can't load sound: " << name << because("cannot be decoded");
-    } else if (const std::string refusal = soundRefusal(decoder); !refusal.empty()) {
-        std::cerr << "Can't load sound: " << name << because(refusal);
-    } else if (!decodeSound(decoder, *buffer)) {
-        buffer = std::make_unique<sf::SoundBuffer>();
+    } else if (refusal = openSoundDecoder(decoder, file, maxSoundSeconds, format); !refusal.empty()) {
         if (!stopping())
-            std::cerr << "Can't load sound: " << name << because("cannot be decoded");
+            std::cerr << "Can't load sound: " << name << because(refusal);
+    } else {
+        const LibraryMessages messages;
+        if (!decodeSound(decoder, *buffer)) {
+            buffer = std::make_unique<sf::SoundBuffer>();
+            if (!stopping())
+                std::cerr << "Can't load sound: " << name << because(messages.explain("cannot be decoded"));
+        }
     }
     soundBufferTable[name] = std::move(buffer);
 }

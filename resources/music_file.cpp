@@ -1,5 +1,8 @@
 #include "resources/music_file.h"
 
+#include "resources/sound_decoder.h"
+#include "resources/sound_limits.h"
+
 #include <iostream>
 
 bool openMusicFile(sf::Music& music, AssetFile& file, const char* name)
@@ -8,8 +11,8 @@ bool openMusicFile(sf::Music& music, AssetFile& file, const char* name)
         std::cerr << "Can't open music: " << name << " (" << file.failure() << ")\n";
         return false;
     }
-    if (!music.openFromStream(file)) {
-        std::cerr << "Can't open music: " << name << " (cannot be decoded)\n";
+    if (const std::string refusal = openMusicDecoder(music, file, maxMusicSeconds); !refusal.empty()) {
+        std::cerr << "Can't open music: " << name << " (" << refusal << ")\n";
         return false;
     }
     return true;

@@ -18,10 +18,15 @@ std::string& chosenFolder()
     return folder;
 }
 
-bool holdsPack(const fs::path& folder)
+// `trouble` gets the system's reason when the folder could not be read for more than the
+// pack's absence (a permission, a link loop), so the player is told the real one.
+bool holdsPack(const fs::path& folder, std::string& trouble)
 {
     std::error_code error;
-    return fs::is_regular_file(folder / imageFiles[0], error);
+    const bool held = fs::is_regular_file(folder / imageFiles[0], error);
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        trouble = error.message();
+    return held;
 }
 
 std::string withSlash(const fs::path& folder)
@@ -40,8 +45,14 @@ PackSearch searchPackFolder(const PackPlaces& places)
     PackSearch search;
     search.folder = assetFolder;
     const auto tryFolder = [&search](const fs::path& folder, std::string answer, std::string description) {
-        search.searched.push_back(std::move(description));
-        if (search.found || !holdsPack(folder))
+        if (search.found) {
+            search.searched.push_back(std::move(description));
+            return;
+        }
+        std::string trouble;
+        const bool held = holdsPack(folder, trouble);
+        search.searched.push_back(trouble.empty() ? std::move(description) : description + " (" + trouble + ")");
+        if (!held)
             return;
         search.found = true;
         search.folder = std::move(answer);

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Longest piece of the file quoted in a message, so a one-line file cannot flood the console.
-constexpr std::size_t excerptLength = 60;
+// Read one character past what excerpt() shows, so a line cut short is marked as cut.
+constexpr std::size_t nearLength = 60;
 
 // picojson's own context, with two differences that keep hostile files harmless:
 // a number that overflows a double is left as null instead of throwing, and nested
@@ -175,16 +175,6 @@ void keepFramesInside(FrameMap& frames, sf::Vector2u atlasSize, const SkippedFra
     }
 }
 
-std::string excerpt(std::string_view text)
-{
-    std::string shown;
-    for (const char c : text.substr(0, excerptLength))
-        shown.push_back(static_cast<unsigned char>(c) < ' ' || c == '\x7f' ? '?' : c);
-    if (text.size() > excerptLength)
-        shown += "...";
-    return shown;
-}
-
 bool parseDescription(std::string_view text, picojson::value& description, std::string& error)
 {
     bool tooDeep = false;
@@ -200,7 +190,7 @@ bool parseDescription(std::string_view text, picojson::value& description, std::
     }
     // The rest of the line where the parser stopped, cut short.
     std::string near;
-    for (int c = in.getc(); c != -1 && c != '\n' && near.size() <= excerptLength; c = in.getc())
+    for (int c = in.getc(); c != -1 && c != '\n' && near.size() <= nearLength; c = in.getc())
         near.push_back(static_cast<char>(c));
     error = "syntax error at line " + line + " near: " + excerpt(near);
     return false;

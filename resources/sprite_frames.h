@@ -2,6 +2,8 @@
 
 // Sprite-sheet descriptions: the rectangles of a sheet's frames by frame name.
 
+#include "resources/message_text.h"
+
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
@@ -27,10 +29,6 @@ void collectFrames(const picojson::value& description, FrameMap& frames, const S
 // Drops every frame that is empty, negative or not wholly inside a picture of `atlasSize`,
 // telling `skipped` about each; drawing it would show nothing or the wrong part of the atlas.
 void keepFramesInside(FrameMap& frames, sf::Vector2u atlasSize, const SkippedFrame& skipped = {});
-
-// At most sixty characters of `text` for a message, control characters shown as '?'
-// (so a message stays on its own line) and "..." when cut.
-[[nodiscard]] std::string excerpt(std::string_view text);
 
 // Parses one JSON value from `text`. A number too large for a double reads as null instead
 // of throwing, and nesting (objects and arrays alike) is limited to maxSheetNesting.

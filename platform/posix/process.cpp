@@ -1,5 +1,7 @@
 #include "platform/process.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -12,4 +14,13 @@ std::optional<std::string> environmentValue(const char* name)
 unsigned long processId()
 {
     return static_cast<unsigned long>(::getpid());
+}
+
+bool processAlive(unsigned long id)
+{
+    // Ids beyond pid_t's range (or 0, "this process group") never name one process.
+    const auto pid = static_cast<pid_t>(id);
+    if (id == 0 || static_cast<unsigned long>(pid) != id || pid < 0)
+        return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }

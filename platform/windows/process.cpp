@@ -17,3 +17,14 @@ unsigned long processId()
 {
     return GetCurrentProcessId();
 }
+
+bool processAlive(unsigned long id)
+{
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD status = 0;
+    const bool running = GetExitCodeProcess(process, &status) && status == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}

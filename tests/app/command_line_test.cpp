@@ -99,6 +99,10 @@ TEST(CommandLine, UnknownArgumentsAreNamedInOneLineOnStandardErrorAndThePlayGoes
     EXPECT_EQ(a.code, 0);
     EXPECT_EQ(a.out, versionText());
     EXPECT_EQ(a.err, "lumivor-quiet: ignoring an argument: 'extra'\n");
+
+    // Control codes are shown, never obeyed: the terminal keeps its colours and the line stays one.
+    a = answer({"\x1b[31mred", "two\nlines\x7f", "caf\xc3\xa9"});
+    EXPECT_EQ(a.err, "lumivor-quiet: ignoring arguments: '\\x1b[31mred' 'two\\x0alines\\x7f' 'caf\xc3\xa9'\n");
 }
 
 TEST(CommandLine, NoArgumentsPrintNothingAndGoOnToPlay)

@@ -18,6 +18,7 @@
 #include "resources/assets.h"
 #include "support/sfml_printers.h"
 #include "support/full_game_script.h"
+#include "support/sound_bytes.h"
 
 #include <SFML/Graphics/Texture.hpp>
 
@@ -402,10 +403,26 @@ TEST_F(FullGame, APlayerWhoSkipsEveryPlanetWithSAlsoReachesTheCredits)
 
 namespace {
 
-// The generated pack copied and damaged in every way a packager or a disk can manage.
+// What stands in for the tunes: things that are not files, or files whose headers lie.
+enum class DamagedTunes { notFiles, hostileHeaders };
+
+// A WAV whose header declares `channels` and `rate`, with a second of samples behind it.
+std::string wavDeclaring(std::uint32_t channels, std::uint32_t rate)
+{
+    return riffWave({fmtChunk(wavLayout(channels, rate)), silentDataChunk(wavLayout(1, 44100), 44100)});
+}
+
+std::string wavWithDataBeforeFmt()
+{
+    return riffWave({silentDataChunk(wavLayout(1, 44100), 44100), fmtChunk(wavLayout(1, 44100))});
+}
+
+// The generated pack copied and damaged in every way a packager or a disk can manage, the
+// effects' headers included (a decoder would divide by a zero rate or size its buffers by
+// 65535 channels).
 class DamagedPackCopy final {
 public:
-    DamagedPackCopy() : pack_(std::filesystem::current_path())
+    explicit DamagedPackCopy(DamagedTunes tunes = DamagedTunes::notFiles) : pack_(std::filesystem::current_path())
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "lumivor-damaged-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
@@ -418,8 +435,18 @@ public:
             return (assets / name).string();
         };
         std::filesystem::create_directory(replace("tamsiel.wav"));
-        mkfifo(replace("bass.ogg").c_str(), 0600);
-        mkfifo(replace("intro.ogg").c_str(), 0600);
+        if (tunes == DamagedTunes::notFiles) {
+            mkfifo(replace("bass.ogg").c_str(), 0600);
+            mkfifo(replace("intro.ogg").c_str(), 0600);
+        } else {
+            std::ofstream(replace("intro.ogg"), std::ios::binary) << wavWithDataBeforeFmt();
+            std::ofstream(replace("bass.ogg"), std::ios::binary) << wavDeclaring(1, 44100);
+            std::ofstream(replace("kick-snare.ogg"), std::ios::binary) << wavDeclaring(0, 44100);
+            std::ofstream(replace("level5.ogg"), std::ios::binary) << wavDeclaring(65535, 44100);
+        }
+        std::ofstream(replace("test.wav"), std::ios::binary) << wavWithDataBeforeFmt();
+        std::ofstream(replace("01-mushroom.wav"), std::ios::binary) << wavDeclaring(65535, 44100);
+        std::ofstream(replace("03-orbabsorb.wav"), std::ios::binary) << wavDeclaring(1, 0);
         mkfifo(replace("gaia_planet.json").c_str(), 0600);
         std::filesystem::create_symlink("/dev/zero", replace("start-over.png"));
         std::filesystem::create_symlink("gone.wav", replace("05-gargoyle-turn.wav"));
@@ -479,12 +506,50 @@ TEST_F(FullGame, ADamagedPackIsReportedFileByFileAndTheGameStillPlaysToTheCredit
              "Can't load json files: gaia_planet.json (is not a regular file)\n",
              "Unable to load file: start-over.png (is not a regular file)\n",
              "Can't load sound: 05-gargoyle-turn.wav (No such file or directory)\n",
+             "Can't load sound: test.wav (data chunk before the fmt chunk)\n",
+             "Can't load sound: 01-mushroom.wav (65535 channels; the game plays 1 (effects) or 2 (music))\n",
+             "Can't load sound: 03-orbabsorb.wav (0 Hz, outside 8000 to 192000 Hz)\n",
              "Can't load json files: cat_planet.json (larger than 1 MiB)\n",
              "metal_planet.json: nested deeper than 32 levels at line 1\n",
              "lava_planet.json: frame \"huge.png\" skipped: (0, 0, 2147483647, 2147483647) is not inside the ",
          })
         EXPECT_EQ(occurrences(text, line), 1u) << line << " in:\n" << text;
     EXPECT_EQ(text.back(), '\n');
+}
+
+// Tunes whose headers lie: each refused by its own name, the healthy layers play on, and the
+// game with its music plays to the credits.
+TEST_F(FullGame, TunesWithHostileHeadersAreRefusedByNameAndTheGameWithMusicPlaysToTheCredits)
+{
+    DamagedPackCopy damaged(DamagedTunes::hostileHeaders);
+    resetAssetStoreForTests();
+    ConsoleCapture err(std::cerr);
+    // The tunes are what is tested: without antialiasing the software renderer draws twice as fast.
+    constexpr BuildFlavour musicWithoutAntialiasing{true, 0};
+    openProgram(musicWithoutAntialiasing, true);
+    ASSERT_FALSE(HasFatalFailure());
+    const LayerMixStream& layers = theGame->music().layers();
+    EXPECT_EQ(layers.layerFrames(0), 0u) << "the mono bass is refused";
+    EXPECT_GT(layers.layerFrames(1), 0u);
+    EXPECT_GT(layers.layerFrames(2), 0u);
+    EXPECT_EQ(layers.layerFrames(3), 0u);
+    EXPECT_EQ(layers.getChannelCount(), 2u);
+    playToTheCredits(true);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shell->state(), Credits);
+    EXPECT_TRUE(theGame->finished);
+    const std::string text = err.text();
+    for (const char* line : {
+             "Can't open music: intro.ogg (data chunk before the fmt chunk)\n",
+             "Can't open music: bass.ogg (mono at 44100 Hz; the other layers are stereo at 44100 Hz)\n",
+             "Can't open music: kick-snare.ogg (0 channels; the game plays 1 (effects) or 2 (music))\n",
+             "Can't open music: level5.ogg (65535 channels; the game plays 1 (effects) or 2 (music))\n",
+         })
+        EXPECT_EQ(occurrences(text, line), 1u) << line << " in:\n" << text;
+    // Only the refused tracks are blamed.
+    EXPECT_NE(out.text().find("Couldn't load bass.ogg"), std::string::npos);
+    EXPECT_EQ(out.text().find("didn't load clicks.ogg"), std::string::npos);
+    EXPECT_EQ(out.text().find("didn't load lead-hats.ogg"), std::string::npos);
 }
 
 // The tunes are opened on the main thread: a FIFO in their place must not block it.

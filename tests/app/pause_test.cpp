@@ -155,3 +155,46 @@ TEST_F(ShellPause, ThePictureDimsUnderAPauseSignAndComesBackWhole)
     EXPECT_EQ(shownPixel(60, 60), corner);
     EXPECT_EQ(shownPixel(390, 300), middle);
 }
+
+// The program's loop while away: a frame when one is due, otherwise a nap between polls.
+TEST_F(ShellPause, AwayTheShellRestsWithAHandfulOfFramesAndComesBackAtOnce)
+{
+    reachTitle();
+    frameAfter(frameStep);
+    EXPECT_FALSE(shell->resting()) << "playing, every frame is due";
+    send(focus(false));
+    EXPECT_FALSE(shell->resting()) << "the paused picture is not drawn yet";
+    const auto framesOver = [this](sf::Time span) {
+        const long before = shell->framesDrawn();
+        for (sf::Time away; away < span;) {
+            const sf::Time turn = shell->resting() ? sf::milliseconds(FrontEnd::restBetweenPolls.count())
+                                                   : sf::seconds(frameStep);
+            if (!shell->resting())
+                shell->runFrame();
+            time.advance(turn);
+            away += turn;
+        }
+        return shell->framesDrawn() - before;
+    };
+    const long pausedFrames = framesOver(sf::seconds(2.f));
+    EXPECT_GE(pausedFrames, 1) << "the paused picture is drawn";
+    EXPECT_LE(pausedFrames, 2);
+    EXPECT_LE(framesOver(sf::seconds(10.f)), 10.f / FrontEnd::restRedrawSeconds + 1);
+
+    // A resize, or the pointer coming in over a window perhaps just uncovered, needs the picture again, once.
+    sf::Event resized;
+    resized.type = sf::Event::Resized;
+    resized.size = {800, 600};
+    sf::Event entered;
+    entered.type = sf::Event::MouseEntered;
+    for (const sf::Event& event : {resized, entered}) {
+        send(event);
+        EXPECT_FALSE(shell->resting());
+        frameAfter(frameStep);
+        EXPECT_TRUE(shell->resting());
+    }
+
+    send(focus(true));
+    EXPECT_FALSE(shell->resting());
+    EXPECT_GE(framesOver(sf::seconds(1.f)), 59) << "every frame again";
+}

@@ -1,5 +1,9 @@
 #include "app/settings.h"
 
+#include "app/settings_limits.h"
+#include "common/game_clock.h"
+#include "resources/asset_limits.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +11,9 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <csignal>
+#include <set>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -144,9 +151,10 @@ TEST_F(SettingsFile, AnUnwritableFolderIsReportedOnceAndTheGameKeepsTheNewValues
     for (const fs::path& place : unwritable) {
         warnings.str("");
         SettingsKeeper keeper(place, warnings);
-        keeper.change(Settings{false, true, 100});
-        keeper.change(Settings{false, true, 90});
-        keeper.change(Settings{true, true, 90});
+        for (const Settings& changed : {Settings{false, true, 100}, Settings{false, true, 90}, Settings{true, true, 90}}) {
+            keeper.change(changed);
+            keeper.flush();
+        }
         EXPECT_EQ(keeper.current(), (Settings{true, true, 90}));
         EXPECT_EQ(lineCount(warnings.str()), 1) << warnings.str();
         EXPECT_NE(warnings.str().find(place.string()), std::string::npos) << warnings.str();
@@ -158,7 +166,9 @@ TEST_F(SettingsFile, AFileInPlaceOfTheFolderIsReportedOnce)
     std::ofstream(folder / "lumivor") << "not a folder";
     SettingsKeeper keeper(file, warnings);
     keeper.change(Settings{false, true, 100});
+    keeper.flush();
     keeper.change(Settings{false, false, 100});
+    keeper.flush();
     EXPECT_EQ(keeper.current(), Settings{});
     EXPECT_EQ(lineCount(warnings.str()), 1) << warnings.str();
 }
@@ -167,12 +177,15 @@ TEST_F(SettingsFile, TheKeeperWritesOnlyWhenSomethingChanges)
 {
     SettingsKeeper keeper(file, warnings);
     keeper.change(Settings{});
+    keeper.flush();
     EXPECT_FALSE(fs::exists(file)) << "the defaults unchanged write nothing";
     keeper.change(Settings{false, false, 80});
+    keeper.flush();
     ASSERT_TRUE(fs::exists(file));
     const auto written = fs::last_write_time(file);
     fs::last_write_time(file, written - std::chrono::hours(1));
     keeper.change(Settings{false, false, 80});
+    keeper.flush();
     EXPECT_EQ(fs::last_write_time(file), written - std::chrono::hours(1)) << "same values, no write";
     EXPECT_EQ(SettingsKeeper(file, warnings).current(), (Settings{false, false, 80}));
 }
@@ -189,4 +202,188 @@ TEST(SettingsPath, FollowsXdgConfigHomeAndFallsBackToDotConfig)
     EXPECT_EQ(settingsFilePath(), fs::path(std::getenv("HOME")) / ".config/lumivor/settings.ini");
     if (savedXdg)
         ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
+}
+
+TEST_F(SettingsFile, AFileOverTheLimitIsDamagedAndNeverReadWhole)
+{
+    const std::string line = "# padding padding padding padding padding padding\n";
+    std::string atLimit = "volume = 30\n";
+    while (atLimit.size() + line.size() <= static_cast<std::size_t>(maxSettingsBytes))
+        atLimit += line;
+    atLimit += std::string(static_cast<std::size_t>(maxSettingsBytes) - atLimit.size() - 1, '#') + "\n";
+    ASSERT_EQ(static_cast<std::int64_t>(atLimit.size()), maxSettingsBytes);
+    writeText(atLimit);
+    EXPECT_EQ(readSettings(file, warnings), (Settings{false, false, 30}));
+    EXPECT_EQ(warnings.str(), "");
+
+    writeText(atLimit + "muted = true\n");
+    EXPECT_EQ(readSettings(file, warnings), Settings{});
+    EXPECT_EQ(warnings.str(), "Settings: " + file.string() + " is larger than 64 KiB, so it is damaged; using the defaults\n");
+
+    // Sixteen gigabytes that take no disk: reading it whole would take minutes and all the memory.
+    warnings.str("");
+    fs::resize_file(file, std::uintmax_t{16} << 30);
+    EXPECT_EQ(readSettings(file, warnings), Settings{});
+    EXPECT_EQ(lineCount(warnings.str()), 1) << warnings.str();
+}
+
+TEST_F(SettingsFile, WarningsQuoteValuesPrintablyAndNameOnlyTheFirstFewProblems)
+{
+    const struct {
+        std::string text;
+        std::string warning;
+    } cases[] = {
+        {"muted = \x1b]0;owned\x07\x1b[2J\n", "muted \"?]0;owned??[2J\" is not true or false; using the defaults for it"},
+        {"volume = " + std::string(200, '9') + "\n",
+         "volume \"" + std::string(60, '9') + "...\" is not a whole number from 0 to 100; using the defaults for it"},
+        {std::string(10000, '\n') + "what\n", "line 10001 is not understood; using the defaults for it"},
+    };
+    for (const auto& c : cases) {
+        writeText(c.text);
+        warnings.str("");
+        EXPECT_EQ(readSettings(file, warnings), Settings{});
+        EXPECT_EQ(warnings.str(), "Settings: " + file.string() + ": " + c.warning + "\n");
+    }
+
+    std::string manyBadLines;
+    for (int line = 0; line < 5000; ++line)
+        manyBadLines += "nonsense\n";
+    writeText(manyBadLines);
+    warnings.str("");
+    EXPECT_EQ(readSettings(file, warnings), Settings{});
+    std::string expected = "Settings: " + file.string() + ": ";
+    for (int line = 1; line <= maxMessagesPerFile; ++line)
+        expected += (line > 1 ? ", line " : "line ") + std::to_string(line) + " is not understood";
+    EXPECT_EQ(warnings.str(), expected + " and " + std::to_string(5000 - maxMessagesPerFile)
+                                  + " more; using the defaults for them\n");
+}
+
+TEST_F(SettingsFile, ABurstOfChangesIsWrittenOnceWhenItEndsAndWhatIsLeftAtTheEnd)
+{
+    ScopedManualTime time;
+    {
+        SettingsKeeper keeper(file, warnings);
+        // A hundred key presses in a second, the frames between them asking to write.
+        for (int press = 1; press <= 100; ++press) {
+            keeper.change(Settings{false, press % 2 == 0, press});
+            time.advanceSeconds(0.01f);
+            keeper.writeWhenQuiet();
+        }
+        EXPECT_EQ(keeper.writes(), 0) << "written in the middle of the burst";
+        time.advanceSeconds(SettingsKeeper::quietSeconds);
+        keeper.writeWhenQuiet();
+        keeper.writeWhenQuiet();
+        EXPECT_EQ(keeper.writes(), 1);
+        EXPECT_EQ(readSettings(file, warnings), (Settings{false, true, 100}));
+
+        // Paused game time does not hold the write back.
+        pauseGameTime();
+        keeper.change(Settings{true, false, 40});
+        time.advanceSeconds(SettingsKeeper::quietSeconds + 0.01f);
+        keeper.writeWhenQuiet();
+        resumeGameTime();
+        EXPECT_EQ(keeper.writes(), 2);
+
+        // A change the program closes on is written as it goes.
+        keeper.change(Settings{true, true, 30});
+    }
+    EXPECT_EQ(readSettings(file, warnings), (Settings{true, true, 30}));
+    EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(SettingsFile, ALinkedFileKeepsItsLinkAndItsTargetGetsTheSettings)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // link (in the folder) -> target
+        std::string target;
+    } cases[] = {
+        {"relative link", {{"settings.ini", "../dotfiles/lumivor.ini"}}, "dotfiles/lumivor.ini"},
+        {"chain of two", {{"settings.ini", "middle.ini"}, {"middle.ini", "../dotfiles/end.ini"}}, "dotfiles/end.ini"},
+        {"absolute link", {{"settings.ini", "ABSOLUTE"}}, "dotfiles/absolute.ini"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder / "lumivor");
+        fs::remove_all(folder / "dotfiles");
+        fs::create_directories(folder / "lumivor");
+        fs::create_directories(folder / "dotfiles");
+        for (const auto& [link, target] : c.links)
+            fs::create_symlink(target == "ABSOLUTE" ? (folder / "dotfiles/absolute.ini").string() : target,
+                               folder / "lumivor" / link);
+        std::ofstream(folder / c.target) << "volume = 20\n";
+        {
+            SettingsKeeper keeper(file, warnings);
+            EXPECT_EQ(keeper.current(), (Settings{false, false, 20})) << c.what;
+            keeper.change(Settings{true, false, 70});
+        }
+        EXPECT_TRUE(fs::is_symlink(file)) << c.what;
+        EXPECT_EQ(readSettings(folder / c.target, warnings), (Settings{true, false, 70})) << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "dotfiles"), fs::directory_iterator()), 1) << c.what;
+    }
+    EXPECT_EQ(warnings.str(), "");
+}
+
+// A process that has ended: its id names no running process.
+unsigned long endedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return static_cast<unsigned long>(child);
+}
+
+TEST_F(SettingsFile, TemporariesOfEndedOrOldWritesAreRemovedAtStartAndNothingElse)
+{
+    const std::string dead = std::to_string(endedProcessId());
+    const std::string running = std::to_string(::getppid());
+    const struct {
+        std::string name;
+        int minutesOld;
+        bool kept;
+    } cases[] = {
+        {"settings.ini.new-" + dead, 0, false},
+        {"settings.ini.new-" + running, 0, true},
+        {"settings.ini.new-" + running, 2, false},
+        {"settings.ini.new-" + std::to_string(::getpid()), 0, false},
+        {"settings.ini.new-99999999999999999999", 0, false},
+        {"settings.ini.new-", 0, true},
+        {"settings.ini.new-12ab", 0, true},
+        {"other.ini.new-" + dead, 0, true},
+        {"notes.txt", 5, true},
+    };
+    for (const auto& c : cases) {
+        writeText("muted = true\n");
+        const fs::path leftover = file.parent_path() / c.name;
+        std::ofstream(leftover) << "fullscreen = tr";
+        fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::minutes(c.minutesOld));
+        EXPECT_EQ(SettingsKeeper(file, warnings).current(), (Settings{false, true, 100})) << c.name;
+        EXPECT_EQ(fs::exists(leftover), c.kept) << c.name;
+        fs::remove(leftover);
+    }
+    EXPECT_EQ(warnings.str(), "");
+}
+
+// Killed at any moment of a write, the file is the old one or the new one, whole, and the
+// next start leaves nothing else beside it.
+TEST_F(SettingsFile, AWriteKilledAtAnyMomentLeavesAWholeFileAndNoLitter)
+{
+    const Settings first{true, false, 10};
+    const Settings second{false, true, 90};
+    ASSERT_TRUE(writeSettings(file, first, warnings));
+    for (int round = 0; round < 20; ++round) {
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            std::ostringstream quiet;
+            for (int write = 0;; ++write)
+                (void)writeSettings(file, write % 2 ? first : second, quiet);
+        }
+        ::usleep(static_cast<useconds_t>(2000 + round * 1500));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        const Settings found = SettingsKeeper(file, warnings).current();
+        EXPECT_TRUE(found == first || found == second) << "round " << round << ": " << fileText();
+        EXPECT_EQ(filesInFolder(), 1) << "round " << round;
+    }
+    EXPECT_EQ(warnings.str(), "");
 }

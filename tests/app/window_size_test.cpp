@@ -86,3 +86,27 @@ TEST_F(ShellWindowSize, TheGameSeesPicturePixelsAndTheBarsStayBlack)
     EXPECT_EQ(shownPixel(1200, 300), sf::Color::Black);
     EXPECT_NE(shownPixel(640, 300), sf::Color::Black) << "the space background fills the picture";
 }
+
+TEST_F(ShellWindowSize, AWindowResizedPastTheLargestIsSentBackAndDrawnThere)
+{
+    reachTitle();
+    const sf::Vector2u largest = largestWindowSize();
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    EXPECT_GE(largest.x, desktop.width);
+    EXPECT_GE(largest.y, desktop.height);
+    const struct {
+        sf::Vector2u asked;
+        sf::Vector2u kept;
+    } cases[] = {
+        {{10000, 10000}, largest},
+        {{largest.x + 1, 700}, {largest.x, 700}},
+        {{900, largest.y + 1}, {900, largest.y}},
+        {largest, largest},
+    };
+    for (const auto& c : cases) {
+        resizeTo(c.asked);
+        EXPECT_EQ(shell->window().getSize(), c.kept) << c.asked.x << " x " << c.asked.y;
+        EXPECT_EQ(shell->windowShell().letterbox().windowSize(), c.kept) << c.asked.x << " x " << c.asked.y;
+        frameAfter(1.f / 60.f);
+    }
+}

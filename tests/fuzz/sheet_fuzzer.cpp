@@ -1,6 +1,7 @@
 // libFuzzer target for the sprite-sheet reader: whatever the bytes, parsing never crashes,
 // an error stays one short line, and every frame kept lies inside its picture.
 
+#include "fuzz_require.h"
 #include "resources/asset_limits.h"
 #include "resources/sprite_frames.h"
 
@@ -14,12 +15,6 @@
 namespace {
 
 const sf::Vector2u atlas{1024, 512};
-
-void require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 } // namespace
 

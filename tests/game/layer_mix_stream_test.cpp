@@ -1,5 +1,7 @@
 // The layer mixer pulled directly, with no audio device: what it hands the audio thread.
 #include "game/layer_mix_stream.h"
+#include "support/console_capture.h"
+#include "support/sound_bytes.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -11,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,6 +154,51 @@ TEST(LayerMixStream, ALayerThatCannotBeOpenedIsSilentAndTheOthersStillPlayInStep
     EXPECT_EQ(none.loopFrames(), 0u);
     sf::SoundStream::Chunk chunk{};
     EXPECT_FALSE(none.pullChunk(chunk)) << "nothing to play";
+}
+
+// A layer that cannot join the others is refused by its own name; the others play on in step.
+TEST(LayerMixStream, ALayerThatCannotJoinTheOthersIsRefusedByNameAndTheOthersPlay)
+{
+    const WavFields stereo = wavLayout(channels, rate);
+    std::string overclaim = riffWave({fmtChunk(stereo), silentDataChunk(stereo, rate)});
+    overclaim.replace(40, 4, "\xff\xff\xff\xff", 4);
+    const struct {
+        const char* what;
+        int layer;
+        std::string bytes;
+        std::string line;
+    } cases[] = {
+        {"a mono bass", 0, riffWave({fmtChunk(wavLayout(1, rate)), silentDataChunk(wavLayout(1, rate), rate)}),
+         "Can't open music: layer0.wav (mono at 44100 Hz; the other layers are stereo at 44100 Hz)\n"},
+        {"another rate", 2, riffWave({fmtChunk(wavLayout(2, 22050)), silentDataChunk(wavLayout(2, 22050), rate)}),
+         "Can't open music: layer2.wav (stereo at 22050 Hz; the other layers are stereo at 44100 Hz)\n"},
+        {"data before fmt", 1, riffWave({silentDataChunk(stereo, rate), fmtChunk(stereo)}),
+         "Can't open music: layer1.wav (data chunk before the fmt chunk)\n"},
+        {"far longer than the others", 1,
+         riffWave({fmtChunk(stereo), silentDataChunk(stereo, static_cast<std::uint32_t>(2 * loopFrames + 1))}),
+         "Can't open music: layer1.wav (declares 2 s; the other layers last at most 1 s)\n"},
+        {"hours declared, a second held", 3, overclaim,
+         "Can't open music: layer3.wav (data chunk declares 4294967295 bytes, 176400 follow)\n"},
+    };
+    const std::array<std::uint64_t, layers> lengths{loopFrames, loopFrames, loopFrames, loopFrames};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LayerFiles files(lengths, layerSample);
+        std::ofstream(files.paths()[static_cast<std::size_t>(c.layer)], std::ios::binary) << c.bytes;
+        LayerMixStream mix;
+        ConsoleCapture err(std::cerr);
+        const std::array<bool, layers> opened = mix.open(files.paths());
+        EXPECT_EQ(err.text(), c.line);
+        std::array<bool, layers> expected{true, true, true, true};
+        expected[static_cast<std::size_t>(c.layer)] = false;
+        EXPECT_EQ(opened, expected);
+        EXPECT_EQ(mix.getChannelCount(), channels);
+        EXPECT_EQ(mix.getSampleRate(), rate);
+        allAtFullVolume(mix);
+        std::array<std::uint64_t, layers> heard = lengths;
+        heard[static_cast<std::size_t>(c.layer)] = 0;
+        EXPECT_EQ(firstMismatch(mix, heard, 2 * loopFrames), -1);
+    }
 }
 
 TEST(LayerMixStream, AVolumeChangeGlidesInOverTheNextChunkThenHoldsExactly)

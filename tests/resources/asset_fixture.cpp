@@ -1,6 +1,7 @@
 #include "asset_fixture.h"
 
 #include "resources/asset_store_testing.h"
+#include "support/sound_bytes.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Context.hpp>
@@ -9,16 +10,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
-
-namespace {
-
-void putLittleEndian(std::string& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-} // namespace
 
 AssetFixtureDir::AssetFixtureDir() : previous_(std::filesystem::current_path())
 {
@@ -87,20 +78,10 @@ bool useGlContext()
 
 std::string wavBytes(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate)
 {
-    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
-    std::string out = "RIFF";
-    putLittleEndian(out, 36 + dataSize, 4);
-    out += "WAVEfmt ";
-    putLittleEndian(out, 16, 4);
-    putLittleEndian(out, 1, 2); // PCM
-    putLittleEndian(out, 1, 2); // mono
-    putLittleEndian(out, sampleRate, 4);
-    putLittleEndian(out, sampleRate * 2, 4);
-    putLittleEndian(out, 2, 2);
-    putLittleEndian(out, 16, 2);
-    out += "data";
-    putLittleEndian(out, dataSize, 4);
+    std::string pcm;
     for (std::int16_t sample : samples)
-        putLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
-    return out;
+        putLittleEndian(pcm, static_cast<std::uint16_t>(sample), 2);
+    WavFields mono;
+    mono.rate = sampleRate;
+    return riffWave({fmtChunk(mono), riffChunk("data", pcm)});
 }

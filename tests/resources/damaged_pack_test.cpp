@@ -6,7 +6,11 @@
 #include "resources/asset_limits.h"
 #include "resources/asset_tables.h"
 #include "resources/assets.h"
+#include "resources/music_file.h"
+#include "resources/sound_decoder.h"
+#include "support/sound_bytes.h"
 #include "support/console_capture.h"
+#include "support/png_header.h"
 #include "support/sfml_printers.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -24,23 +28,6 @@
 #include <vector>
 
 namespace {
-
-// A PNG that is only its header: enough for anything that checks the size before decoding.
-std::string pngHeader(std::uint32_t width, std::uint32_t height)
-{
-    std::string bytes = "\x89PNG\r\n\x1a\n";
-    const auto big = [&bytes](std::uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.push_back(static_cast<char>((value >> shift) & 0xff));
-    };
-    big(13);
-    bytes += "IHDR";
-    big(width);
-    big(height);
-    bytes += std::string("\x08\x06\x00\x00\x00", 5);
-    big(0); // checksum, not checked before decoding
-    return bytes;
-}
 
 std::string nested(int depth)
 {
@@ -158,6 +145,58 @@ TEST_F(DamagedPack, EachDamagedFileIsReportedOnceByNameAndLoadingFinishes)
     }
 }
 
+// Hostile sound headers, as an effect and as a tune: each refused by name before any decoder
+// sees it (a decoder would divide by a zero rate or size buffers by 65535 channels).
+TEST_F(DamagedPack, HostileSoundHeadersAreRefusedByNameBeforeAnyDecoderSeesThem)
+{
+    const WavFields mono = wavLayout(1, 44100);
+    const std::string dataBeforeFmt = riffWave({silentDataChunk(mono, 4410), fmtChunk(mono)});
+    const std::string manyChannels = riffWave({fmtChunk(wavLayout(65535, 44100)), silentDataChunk(wavLayout(65535, 44100), 2)});
+    const std::string noChannels = riffWave({fmtChunk(wavLayout(0, 44100)), silentDataChunk(wavLayout(0, 44100), 2)});
+    const std::string zeroRate = riffWave({fmtChunk(wavLayout(1, 0)), silentDataChunk(mono, 2)});
+    const std::string healthy = riffWave({fmtChunk(mono), silentDataChunk(mono, 4410)});
+    const std::string channelsWhy = "65535 channels; the game plays 1 (effects) or 2 (music)";
+    const struct {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        std::string refusal;
+    } cases[] = {
+        {"data before fmt", "test.wav", dataBeforeFmt, "data chunk before the fmt chunk"},
+        {"65535 channels", "01-mushroom.wav", manyChannels, channelsWhy},
+        {"0 channels", "03-orbabsorb.wav", noChannels, "0 channels; the game plays 1 (effects) or 2 (music)"},
+        {"zero rate", "tamsiel.wav", zeroRate, "0 Hz, outside 8000 to 192000 Hz"},
+        {"a healthy effect", "tamsiel.wav", healthy, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool asTune : {false, true}) {
+            AssetFixtureDir dir;
+            const std::string name = asTune ? "intro.ogg" : c.file;
+            dir.write(name, c.bytes);
+            const int decodersBefore = soundDecoderOpenings();
+            std::string text;
+            if (asTune) {
+                ConsoleCapture err(std::cerr);
+                sf::Music music;
+                AssetFile file;
+                EXPECT_EQ(openMusicFile(music, file, "intro.ogg"), c.refusal.empty());
+                text = err.text();
+            } else {
+                text = loadAndReport();
+                ConsoleCapture err(std::cerr);
+                finishTextures();
+                EXPECT_EQ(getSoundBuffer(c.file)->getSampleCount(), c.refusal.empty() ? 4410u : 0u);
+            }
+            const std::string prefix = asTune ? "Can't open music: " : "Can't load sound: ";
+            const std::vector<std::string> expected =
+                c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{prefix + name + " (" + c.refusal + ")"};
+            EXPECT_EQ(reportedLines(text, expected), expected);
+            EXPECT_EQ(soundDecoderOpenings() - decodersBefore, c.refusal.empty() ? 1 : 0) << name;
+        }
+    }
+}
+
 TEST_F(DamagedPack, FramesOutsideTheirPictureAreSkippedByNameAndLaterMissed)
 {
     AssetFixtureDir dir;
@@ -192,6 +231,24 @@ TEST_F(DamagedPack, FramesOutsideTheirPictureAreSkippedByNameAndLaterMissed)
     EXPECT_EQ(err.text(), "");
     EXPECT_EQ(getFrame("gaia_planet.json", "huge.png"), sf::IntRect());
     EXPECT_EQ(err.text(), "json gaia_planet.json does not contain: huge.png\n");
+}
+
+TEST_F(DamagedPack, ASheetOfAHundredThousandBadFramesSaysAFewAndCountsTheRest)
+{
+    AssetFixtureDir dir;
+    constexpr int badFrames = 100000;
+    std::string frames;
+    for (int frame = 0; frame < badFrames; ++frame)
+        frames += (frame ? ",\"" : "\"") + std::to_string(frame) + "\":0";
+    dir.write("cat_planet.json", "{\"frames\": {" + frames + "}}");
+    const std::vector<std::string> lines = reportedLines(loadAndReport());
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(maxMessagesPerFile) + 1);
+    for (int line = 0; line < maxMessagesPerFile; ++line)
+        EXPECT_EQ(lines[static_cast<std::size_t>(line)].rfind("cat_planet.json: frame \"", 0), 0u) << lines[line];
+    EXPECT_EQ(lines.back(), "cat_planet.json: ... and " + std::to_string(badFrames - maxMessagesPerFile)
+                                + " more frames skipped");
+    ConsoleCapture err(std::cerr);
+    finishTextures();
 }
 
 // Asked to stop, the loader reads no further file and leaves the count where it was.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -156,17 +157,29 @@ TEST_F(LoaderTest, BrokenFilesAreReportedAndCountedLikeMissingOnes)
     zeroBits.replace(34, 2, std::string("\0\0", 2));
     dir.write("03-orbabsorb.wav", zeroBits);
     dir.write("04-eyeball-flying.wav", std::string(4096, '\0'));
+    dir.write("02-planetorb-soulretract.wav", wavBytes({}, 44100));
 
     ConsoleCapture err(std::cerr);
     loadAssets();
     EXPECT_EQ(assetsLoaded.load(), 32);
     const std::string text = err.text();
     for (const char* expected :
-         {"Unable to load file: start.png (cannot be decoded)\n", "Unable to load file: team-splash.png (cannot be decoded)\n",
-          "Can't load sound: tamsiel.wav (cannot be decoded)\n", "Can't load sound: 01-mushroom.wav (cannot be decoded)\n",
-          "Can't load sound: 03-orbabsorb.wav (cannot be decoded)\n",
-          "Can't load sound: 04-eyeball-flying.wav (cannot be decoded)\n", "Can't load sound: test.wav"})
+         {"Unable to load file: start.png (cannot be decoded: Failed to load image from stream. Reason: Corrupt PNG)\n",
+          "Unable to load file: team-splash.png (cannot be decoded: Failed to load image from stream. Reason: Image not "
+          "of any known type, or corrupt)\n",
+          "Can't load sound: tamsiel.wav (no fmt and no data chunk)\n",
+          "Can't load sound: 01-mushroom.wav (0 channels; the game plays 1 (effects) or 2 (music))\n",
+          "Can't load sound: 03-orbabsorb.wav (0-bit samples; 8, 16, 24 or 32 bits are taken)\n",
+          "Can't load sound: 04-eyeball-flying.wav (not a WAV or Ogg Vorbis file)\n",
+          "Can't load sound: test.wav (data chunk declares 2147483632 bytes, 32 follow)\n",
+          "Can't load sound: 02-planetorb-soulretract.wav (cannot be decoded: Failed to load sound buffer from samples"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+    // The library's own words come inside our line that names the file, never on a line alone.
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.rfind("Unable to load file: ", 0) == 0 || line.rfind("Can't load sound: ", 0) == 0
+                    || line.rfind("Can't load json files: ", 0) == 0)
+            << line;
     finishTextures();
     ASSERT_NE(getTexture("start.png"), nullptr);
     EXPECT_EQ(getTexture("start.png")->getSize(), sf::Vector2u(0, 0));

@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -143,6 +145,26 @@ TEST(PackFolderSearch, NowhereNamesEveryPlaceInOneLineAndFallsBackToAssets)
     const PackSearch unset = searchPackFolder(tree.places(false));
     EXPECT_EQ(unset.searched.at(1), "$LUMIVOR_DATA_DIR/assets (not set)");
     EXPECT_EQ(unset.searched.size(), 4u);
+}
+
+TEST(PackFolderSearch, APlaceTheSystemCannotReadIsNamedWithTheSystemsReason)
+{
+    const PackPlacesTree tree;
+    fs::create_directories(tree.work() / "assets");
+    fs::create_symlink("lumivor-bg.png", tree.work() / "assets" / "lumivor-bg.png");
+    fs::create_directories(tree.data() / "assets");
+    const bool permissionsHold = ::geteuid() != 0; // the superuser reads everything
+    if (permissionsHold) {
+        PackPlacesTree::putPack(tree.data() / "assets");
+        fs::permissions(tree.data() / "assets", fs::perms::none);
+    }
+    const PackSearch search = searchPackFolder(tree.places(true));
+    if (permissionsHold)
+        fs::permissions(tree.data() / "assets", fs::perms::owner_all);
+    EXPECT_FALSE(search.found);
+    EXPECT_EQ(search.searched.at(0), slashed(tree.work() / "assets") + " (Too many levels of symbolic links)");
+    EXPECT_EQ(search.searched.at(1),
+              slashed(tree.data() / "assets") + (permissionsHold ? " (Permission denied)" : ""));
 }
 
 TEST(PackFolderSearch, ThisProcessPlacesComeFromTheEnvironmentAndTheProgramPath)

@@ -1,17 +1,19 @@
-// The credits that rise over the last scene: roles and thanks, readable over a busy picture.
+// The credits that rise over the last scene: roles and thanks beside Gaia's face, then a
+// closing card that says how to leave.
 #include "kit/paint.h"
 #include "registry.h"
 #include "screens/backdrop.h"
+#include "screens/credits_layout.h"
+
+#include <string>
 
 namespace {
 
 using namespace assetgen;
 using namespace assetgen::paint;
+namespace credits = assetgen::credits;
 
-// It stops with its top at y 55 and its left at x 260, so 540 x 540 stays fully in view.
-constexpr int kWidth = 540;
-constexpr int kHeight = 540;
-constexpr double kCentre = kWidth / 2.0;
+constexpr double kCentre = credits::column.x + credits::column.w / 2.0;
 
 struct Credit {
     const char* role;
@@ -23,36 +25,66 @@ constexpr Credit kCredits[] = {
     {"Every picture and every note made by", "our own little generator"},
     {"Made with", "SFML, cairo and picojson"},
     {"Lettering", "DejaVu fonts"},
-    {"Thanks", "to everyone who shares free software"},
+    {"Thanks to", "everyone who shares free software"},
 };
+
+// The largest size up to `size` at which the line fits `width`.
+double fitted(Font font, const std::string& text, double size, double width = credits::column.w)
+{
+    while (size > 8.0 && textWidth(font, text, size) > width)
+        size -= 0.5;
+    return size;
+}
+
+void roleAndName(cairo_t* cr, const Credit& credit, double baseline)
+{
+    screens::caption(cr, credit.role, kCentre, baseline, fitted(Font::Sans, credit.role, 14), palette::uiAccent);
+    screens::caption(cr, credit.who, kCentre, baseline + 22, fitted(Font::SansBold, credit.who, 18), palette::uiText,
+                     true);
+}
+
+// A rounded, softly glowing panel; no path left.
+void panel(cairo_t* cr, const credits::Box& box, double corner, Colour halo, Colour inside)
+{
+    cairo_new_path(cr);
+    roundedRectPath(cr, box.x, box.y, box.w, box.h, corner);
+    glow(cr, corner * 0.6, halo);
+    fill(cr, inside);
+    cairo_new_path(cr);
+}
+
+// The last thing the rise brings into view: thanks, and the key that ends the program.
+void closingCard(cairo_t* cr)
+{
+    const credits::Box& card = credits::card;
+    panel(cr, card, 18, palette::irisLight.alpha(0.35), palette::spaceDeep.alpha(0.8));
+    roundedRectPath(cr, card.x + 1.5, card.y + 1.5, card.w - 3, card.h - 3, 17);
+    setColour(cr, palette::uiAccent.alpha(0.7));
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+    const std::string thanks = "Thank you for playing!";
+    screens::caption(cr, thanks, kCentre, card.y + 44, fitted(Font::SansBold, thanks, 24, card.w - 48), palette::uiText,
+                     true);
+    screens::caption(cr, "Esc to quit", kCentre, card.y + 78, 16, palette::uiAccent);
+    sparkle(cr, card.x + 16, card.y + 16, 6, palette::starWhite);
+    sparkle(cr, card.x + card.w - 16, card.y + card.h - 16, 5, palette::starWhite);
+}
 
 } // namespace
 
 ASSETGEN_JOB(credits)
 {
-    Canvas canvas(kWidth, kHeight);
+    Canvas canvas(credits::width, credits::height);
     cairo_t* cr = canvas.cr();
-    // A soft veil behind the words keeps them readable over the planet they stop on.
-    cairo_new_path(cr);
-    roundedRectPath(cr, 14, 88, kWidth - 28, kHeight - 100, 26);
-    glow(cr, 14, palette::spaceDeep.alpha(0.35));
-    fill(cr, palette::spaceDeep.alpha(0.55));
-    cairo_new_path(cr);
-    screens::headline(cr, "LUMIVOR", kCentre, 70, 58, 6);
-    screens::caption(cr, "Thank you for playing!", kCentre, 112, 22, palette::uiText, true);
+    // A soft veil behind the words keeps them readable over the globe they stop on; the face stays clear.
+    panel(cr, credits::veil, 24, palette::spaceDeep.alpha(0.35), palette::spaceDeep.alpha(0.6));
+    screens::headline(cr, "LUMIVOR", kCentre, credits::column.y + 44, 44, 4);
 
-    double y = 172;
+    double baseline = credits::column.y + 90;
     for (const Credit& credit : kCredits) {
-        screens::caption(cr, credit.role, kCentre, y, 16, palette::uiAccent);
-        screens::caption(cr, credit.who, kCentre, y + 27, 22, palette::uiText, true);
-        y += 64;
+        roleAndName(cr, credit, baseline);
+        baseline += 56;
     }
-    // A small closing eye, winking goodbye.
-    cairo_new_path(cr);
-    ellipsePath(cr, kCentre, y + 8, 16, 16);
-    glow(cr, 8, palette::irisLight.alpha(0.5));
-    cairo_new_path(cr);
-    eyeball(cr, kCentre, y + 8, 16, 0.0, 0.2);
-    sparkle(cr, kCentre + 26, y - 8, 7, palette::starWhite);
+    closingCard(cr);
     canvas.writePng(out.assets / "credits.png");
 }

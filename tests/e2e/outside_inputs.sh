@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Inputs from outside the game, on the real programs:
+# 1. a pack with an 8192 x 8192 window icon and a sheet of 100 000 bad frames, and a 16 GB
+#    sparse settings file: a few lines on stderr, bounded memory, the title reached;
+# 2. another program resizing the window to 10 000 x 10 000 finds it back at the largest size
+#    the program keeps, with memory still bounded;
+# 3. SIGTERM and SIGINT in play end the game as a close does: status 0, and a volume change
+#    made just before is in the settings file, which stays whole;
+# 4. a paused (unfocused) game rests: under 0.2 s of processor time in 10 s, and it draws
+#    again at once when the focus comes back.
+# Usage: outside_inputs.sh <lumivor> <lumivor-quiet> <build folder>
+set -uo pipefail
+
+full=$1
+quiet=$2
+build=$3
+out=${E2E_OUTPUT_DIR:-$build/e2e-output}/outside_inputs
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+pid=""
+other=""
+scratch=$(mktemp -d)
+leave() {
+    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+    [ -n "$other" ] && kill "$other" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap leave EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in xdotool xwininfo xmessage convert python3; do
+    command -v "$tool" >/dev/null || fail "$tool is needed for this test"
+done
+
+source "$(dirname "$0")/lib/run.sh"
+
+# Processor time (user and system) the process has used, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+# The most memory the process has held, in MiB.
+peak_mib() { awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$pid/status"; }
+
+# Sends signal $1 and fails unless the program ends with status 0 within 2 s.
+stop_with() {
+    kill -s "$1" "$pid"
+    local status=""
+    for _ in $(seq 1 40); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            status=$?
+            break
+        fi
+        sleep 0.05
+    done
+    [ -n "$status" ] || fail "$name did not end within 2 s of SIG$1"
+    [ "$status" -eq 0 ] || fail "$name exited with $status after SIG$1"
+    pid=""
+}
+
+# ---- 1. A hostile pack and settings file.
+pack="$scratch/pack"
+mkdir -p "$pack"
+cp -r "$build/assets" "$pack/assets"
+python3 - "$pack/assets" <<'PY'
+import struct, sys, zlib
+folder = sys.argv[1]
+# A real 8192 x 8192 PNG (a quarter gigabyte once decoded), written a row at a time.
+side = 8192
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+packer = zlib.compressobj(9)
+row = b"\0" + b"\x80\x40\xc0\xff" * side
+body = b"".join(packer.compress(row) for _ in range(side)) + packer.flush()
+with open(folder + "/lumivor-icon.png", "wb") as png:
+    png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0))
+              + chunk(b"IDAT", body) + chunk(b"IEND", b""))
+with open(folder + "/cat_planet.json", "w") as sheet:
+    sheet.write('{"frames": {' + ",".join('"%d":0' % n for n in range(100000)) + "}}")
+PY
+export XDG_CONFIG_HOME="$scratch/config"
+settings="$XDG_CONFIG_HOME/lumivor/settings.ini"
+mkdir -p "$(dirname "$settings")"
+truncate -s 16G "$settings"
+
+name=$(basename "$quiet")
+log="$out/hostile.stdout"
+errlog="$out/hostile.stderr"
+(cd "$pack" && exec "$quiet") >"$log" 2>"$errlog" &
+pid=$!
+find_window
+xdotool windowmove "$wid" 0 0
+wait_loaded 30
+sleep 6 # the splash, then the title
+import -window root -crop 800x600+0+0 "$out/hostile-title.png" 2>/dev/null || fail "title screenshot"
+mean=$(convert "$out/hostile-title.png" -colorspace Gray -format '%[fx:mean]' info:)
+awk -v m="$mean" 'BEGIN { exit !(m > 0.02) }' || fail "the title is not drawn (mean $mean)"
+peak=$(peak_mib)
+[ "$peak" -lt 400 ] || fail "the hostile pack took the program to $peak MiB"
+
+# ---- 2. A window storm from another program.
+xdotool windowsize "$wid" 10000 10000
+sleep 2
+width=$(xwininfo -id "$wid" | awk '/Width:/ { print $2 }')
+height=$(xwininfo -id "$wid" | awk '/Height:/ { print $2 }')
+[ "$width" -le 3200 ] && [ "$height" -le 2400 ] || fail "resized to 10000 x 10000 the window stayed ${width}x$height"
+storm_peak=$(peak_mib)
+[ "$storm_peak" -lt 400 ] || fail "resized to 10000 x 10000 the program reached $storm_peak MiB"
+close_with_escape
+for line in "Unable to load file: lumivor-icon.png (8192x8192 pixels, over the limit of 512 a side); the window keeps the default icon" \
+    "Settings: $settings is larger than 64 KiB, so it is damaged; using the defaults" \
+    "cat_planet.json: ... and 99992 more frames skipped"; do
+    [ "$(grep -cxF -- "$line" "$errlog")" -eq 1 ] || fail "'$line' is not on stderr once: $(head -c 600 "$errlog")"
+done
+lines=$(wc -l <"$errlog")
+[ "$lines" -le 40 ] || fail "$lines lines on stderr"
+[ "$(stat -c %s "$settings")" -eq $((16 << 30)) ] || fail "the damaged settings file was rewritten unasked"
+echo "hostile pack and settings: title reached, $lines lines on stderr, peak $peak MiB"
+echo "window storm: 10000 x 10000 asked, ${width}x$height kept, peak $storm_peak MiB"
+
+# ---- 3. Stop signals in play, just after a volume change.
+name=$(basename "$full")
+for signal in TERM INT; do
+    printf 'fullscreen = false\nmuted = false\nvolume = 70\n' >"$settings"
+    log="$out/sig$signal.stdout"
+    errlog="$out/sig$signal.stderr"
+    (cd "$build" && exec "$full") >"$log" 2>"$errlog" &
+    pid=$!
+    find_window
+    xdotool windowmove "$wid" 0 0
+    wait_loaded 30
+    sleep 6
+    xdotool mousemove --window "$wid" 400 470 click 1
+    wait_log "entering play state" 10
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    xdotool key --window "$wid" minus
+    sleep 0.1 # well within the quiet spell: the change is written on the way out
+    stop_with "$signal"
+    grep -qx "volume = 60" "$settings" || fail "after SIG$signal the settings say: $(tr '\n' '|' <"$settings")"
+    [ -z "$(find "$(dirname "$settings")" -name 'settings.ini.new-*')" ] || fail "a staged copy was left after SIG$signal"
+    echo "SIG$signal in play: status 0, the volume change kept"
+done
+
+# ---- 4. A paused game rests.
+log="$out/paused.stdout"
+errlog="$out/paused.stderr"
+(cd "$build" && exec "$full") >"$log" 2>"$errlog" &
+pid=$!
+find_window
+xdotool windowmove "$wid" 0 0
+wait_loaded 30
+sleep 6
+xdotool mousemove --window "$wid" 400 470 click 1
+wait_log "entering play state" 10
+xmessage -geometry -0-0 -title "Another program" "another program" &
+other=$!
+other_wid=""
+for _ in $(seq 1 100); do
+    other_wid=$(xdotool search --onlyvisible --name '^Another program$' 2>/dev/null | head -n 1) && [ -n "$other_wid" ] && break
+    sleep 0.1
+done
+[ -n "$other_wid" ] || fail "xmessage opened no window"
+xdotool windowfocus --sync "$other_wid" 2>/dev/null || xdotool windowfocus "$other_wid"
+sleep 1 # the paused picture, the audio held
+before=$(cpu_ticks)
+sleep 10
+spent=$(($(cpu_ticks) - before))
+ticks=$(getconf CLK_TCK)
+import -window root -crop 800x600+0+0 "$out/paused.png" 2>/dev/null || fail "paused screenshot"
+xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+sleep 0.5
+resumed_at=$(cpu_ticks)
+sleep 1
+resumed=$(($(cpu_ticks) - resumed_at))
+close_with_escape
+awk -v s="$spent" -v t="$ticks" 'BEGIN { exit !(s / t < 0.2) }' ||
+    fail "paused for 10 s the game used $spent ticks of $ticks a second"
+[ "$resumed" -gt "$spent" ] || fail "back in focus the game still rests ($resumed ticks in 1 s)"
+echo "paused: $spent ticks (at $ticks a second) in 10 s; $resumed in the second after the focus came back"
