@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace packtest;
 
 namespace {
@@ -150,19 +152,29 @@ TEST_F(GaiaSheet, TheFlyingEyeStandsOutFromTheSkyWhereItHovers)
 
 TEST_F(GaiaSheet, EachLidStepIsTheEyesSizeAndShowsMoreOfTheEyeThanTheOneBefore)
 {
+    // The white of the eye: light and nearly grey, where the lids are green.
+    const auto whitePixels = [this](const sf::IntRect& r) {
+        int count = 0;
+        for (int y = r.top; y < r.top + r.height; ++y)
+            for (int x = r.left; x < r.left + r.width; ++x) {
+                const sf::Color c = atlas.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+                const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+                count += c.a == 255 && low > 170 && high - low < 50;
+            }
+        return count;
+    };
     for (const layout::gaia::EyeKind* kind : {&layout::gaia::foreheadEye, &layout::gaia::lowerEye}) {
         const sf::IntRect closed = frame(kind->closedFrame);
-        // The white of the eye is the lightest thing in these pictures: more of it, more light.
-        double lastLuma = meanLuma(atlas, closed);
+        int lastWhite = whitePixels(closed);
         for (const char* name : kind->lidFrames) {
             const sf::IntRect lid = frame(name);
             EXPECT_EQ(lid.width, closed.width) << name;
             EXPECT_EQ(lid.height, closed.height) << name;
-            const double luma = meanLuma(atlas, lid);
-            EXPECT_GT(luma, lastLuma + 4.0) << name << " opens no further than the picture before it";
-            lastLuma = luma;
+            const int white = whitePixels(lid);
+            EXPECT_GT(white, lastWhite + closed.width) << name << " opens no further than the picture before it";
+            lastWhite = white;
         }
-        EXPECT_GT(meanLuma(atlas, frame(kind->openFrame)), lastLuma + 4.0) << kind->openFrame;
+        EXPECT_GT(whitePixels(frame(kind->openFrame)), lastWhite + closed.width) << kind->openFrame;
     }
 }
 
