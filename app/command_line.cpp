@@ -2,6 +2,7 @@
 
 #include "app/key_bindings.h"
 #include "common/build_info.h"
+#include "resources/message_text.h"
 
 #include <SFML/Config.hpp>
 
@@ -24,33 +25,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     return result;
 }
 
-namespace {
-
-// An argument as the terminal may show it: its control codes (an escape that recolours the
-// terminal, a line break) written out as \xNN instead of obeyed.
-std::string printable(const std::string& text)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f)
-            shown += std::string("\\x") + digits[byte >> 4] + digits[byte & 0xf];
-        else
-            shown += c;
-    }
-    return shown;
-}
-
-} // namespace
-
 std::string ignoredText(const std::string& program, const std::vector<std::string>& ignored)
 {
     if (ignored.empty())
         return {};
-    std::string text = printable(program) + ": ignoring " + (ignored.size() == 1 ? "an argument:" : "arguments:");
+    std::string text = excerpt(program) + ": ignoring " + (ignored.size() == 1 ? "an argument:" : "arguments:");
     for (const std::string& argument : ignored)
-        text += " '" + printable(argument) + "'";
+        text += " '" + excerpt(argument) + "'";
     return text + "\n";
 }
 

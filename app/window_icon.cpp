@@ -3,6 +3,7 @@
 #include "resources/asset_file.h"
 #include "resources/asset_limits.h"
 #include "resources/image_header.h"
+#include "resources/library_messages.h"
 
 #include <iostream>
 
@@ -29,8 +30,12 @@ std::optional<sf::Image> readWindowIcon(const std::string& path, std::ostream& w
         return std::nullopt;
     }
     sf::Image icon;
-    if (!icon.loadFromStream(file) || icon.getSize().x == 0)
+    const LibraryMessages messages;
+    if (!icon.loadFromStream(file) || icon.getSize().x == 0) {
+        warnings << "Unable to load file: " << iconFile << " (" << messages.explain("cannot be decoded")
+                 << "); the window keeps the default icon\n";
         return std::nullopt;
+    }
     return icon;
 }
 

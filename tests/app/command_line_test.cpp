@@ -100,9 +100,12 @@ TEST(CommandLine, UnknownArgumentsAreNamedInOneLineOnStandardErrorAndThePlayGoes
     EXPECT_EQ(a.out, versionText());
     EXPECT_EQ(a.err, "lumivor-quiet: ignoring an argument: 'extra'\n");
 
-    // Control codes are shown, never obeyed: the terminal keeps its colours and the line stays one.
-    a = answer({"\x1b[31mred", "two\nlines\x7f", "caf\xc3\xa9"});
-    EXPECT_EQ(a.err, "lumivor-quiet: ignoring arguments: '\\x1b[31mred' 'two\\x0alines\\x7f' 'caf\xc3\xa9'\n");
+    // Control codes are shown, never obeyed: the terminal keeps its colours and the line stays one;
+    // a huge argument is cut.
+    const std::string huge(5000, 'x');
+    a = answer({"\x1b[31mred", "two\nlines\x7f", "caf\xc3\xa9", huge.c_str()});
+    EXPECT_EQ(a.err, "lumivor-quiet: ignoring arguments: '?[31mred' 'two?lines?' 'caf\xc3\xa9' '" + std::string(60, 'x')
+                         + "...'\n");
 }
 
 TEST(CommandLine, NoArgumentsPrintNothingAndGoOnToPlay)

@@ -51,7 +51,10 @@ TEST_F(WindowIcon, AnIconOverTheLimitIsRefusedFromItsHeaderWithOneLine)
         {"at the limit", [](auto& t) { t.writePicture(maxIconSide, maxIconSide); }, true, ""},
         {"small", [](auto& t) { t.writePicture(48, 48); }, true, ""},
         {"missing", [](auto&) {}, false, ""},
-        {"not a picture", [](auto& t) { t.writeBytes("not a picture at all"); }, false, ""},
+        // The library's words about it come inside the line naming it.
+        {"not a picture", [](auto& t) { t.writeBytes("not a picture at all"); }, false,
+         refused + "cannot be decoded: Failed to load image from stream. Reason: Image not of any known type, or corrupt"
+             + kept},
     };
     for (const auto& c : cases) {
         fs::remove(icon);

@@ -25,7 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Settings settings = readSettings(path, warnings);
     require(settings.volume >= 0 && settings.volume <= Settings::maxVolume);
     const std::string text = warnings.str();
-    require(text.empty() || (text.back() == '\n' && text.find('\n') == text.size() - 1));
+    // One line, and nothing of the file's bytes a terminal would obey.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        require(i + 1 == text.size() ? c == '\n' : (c >= 0x20 && c != 0x7f));
+    }
     // Nothing from the file reaches the terminal as a control character (an escape sequence).
     for (std::size_t at = 0; at + 1 < text.size(); ++at)
         require(static_cast<unsigned char>(text[at]) >= ' ' && text[at] != '\x7f');
