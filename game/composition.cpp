@@ -1,14 +1,22 @@
 #include "game/game.h"
 
+#include "game/orb_cues.h"
 #include "game/planet_transform.h"
+#include "levels/layout/gaia.h"
 #include "levels/level.h"
 #include "levels/scene_helpers.h"
+#include "levels/scene_kit.h"
+
+#include <algorithm>
 
 namespace {
 
 // How far the arriving and the leaving planet start and end, in window widths.
 constexpr float arrivingWidths = 2.f;
 constexpr float leavingWidths = 2.5f;
+
+// How far outside the end planet's rim the gathering orbs circle.
+constexpr float gatheringClearance = 22.f;
 
 } // namespace
 
@@ -50,6 +58,9 @@ void Game::draw(sf::RenderWindow& window)
         break;
     }
 
+    // The flash lights the sky round the eye; the ring's orbs pass in front of it.
+    drawOrbHomeFlash(window);
+    drawEyeRing(window);
     if (eye.visible) {
         eye.sprite.setPosition(eye.x, eye.y);
         window.draw(eye.sprite);
@@ -81,22 +92,66 @@ void Game::drawTransition(sf::RenderWindow& window) const
 
 void Game::drawGatheringOrbs(sf::RenderWindow& window) const
 {
+    // Glows first: the orbs still on their way pass over the socket's light.
     for (std::size_t i = 1; i < orbs.size(); ++i) {
         const Orb& orb = orbs[i];
-        if (orb.visible)
-            window.draw(orb.sprite);
         const float strength = orbGlowStrength(orb);
         if (strength <= 0.f)
             continue;
         // A swelling, fading copy of the orb, added onto the socket it just landed in.
-        sf::Sprite glow = orb.sprite;
-        const sf::FloatRect area = glow.getLocalBounds();
-        glow.setOrigin(area.left + area.width / 2.f, area.top + area.height / 2.f);
-        const float scale = orbGlowScale(orb);
-        const sf::FloatRect landed = orb.sprite.getGlobalBounds();
-        glow.setPosition(landed.left + landed.width / 2.f, landed.top + landed.height / 2.f);
-        glow.setScale(scale, scale);
-        glow.setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(255.f * strength)));
-        window.draw(glow, sf::BlendAdd);
+        const float grown = orbGlowScale(orb) / orb.sprite.getScale().x;
+        drawSwellingGlow(window, orb.sprite, drawnCentre(orb.sprite), widestDrawn(orb.sprite) * grown, strength);
     }
+    const sf::Vector2f corner(planetWobble.x, planetWobble.y);
+    for (std::size_t i = 1; i < orbs.size(); ++i) {
+        const Orb& orb = orbs[i];
+        if (!orb.visible)
+            continue;
+        // The path's own end point, where the orb lands and glows.
+        const sf::Vector2f offset = drawnCentre(orb.sprite) - orb.sprite.getPosition();
+        const GatheringCircle circle{corner + positionOf(layout::gaia::globeCentre),
+                                     static_cast<float>(layout::gaia::globeRadius) + gatheringClearance,
+                                     sf::Vector2f(orb.xs[12], orb.ys[12]) + offset};
+        drawSized(window, orb.sprite, gatheringPlace(circle, drawnCentre(orb.sprite), orb.t), widestDrawn(orb.sprite));
+    }
+}
+
+sf::Sprite Game::placedEye() const
+{
+    sf::Sprite placed = eye.sprite;
+    placed.setPosition(eye.x, eye.y);
+    return placed;
+}
+
+void Game::drawEyeRing(sf::RenderWindow& window) const
+{
+    if (!eye.visible || state == StateEnd || state == StateFinished)
+        return;
+    float shown = 1.f;
+    // On the way to the end planet the ring draws in to the eye, which lets the orbs out there.
+    if (state == StateTransition && current == lastLevel())
+        shown = 1.f - smootherStep(0.f, transitionSeconds, stateClock.getElapsedTime().asSeconds());
+    const sf::Sprite placed = placedEye();
+    const float radius = shown * (widestDrawn(placed) / 2.f + ringGap);
+    int count = 0;
+    for (std::size_t i = 1; i < orbs.size(); ++i)
+        count += (state == StateOrb && &orbs[i] == currentOrb) ? 0 : 1;
+    int index = 0;
+    for (std::size_t i = 1; i < orbs.size(); ++i) {
+        if (state == StateOrb && &orbs[i] == currentOrb)
+            continue;
+        drawSized(window, orbs[i].sprite, ringPlace(drawnCentre(placed), index++, count, ringTurn, radius),
+                  shown * ringOrbSize);
+    }
+}
+
+void Game::drawOrbHomeFlash(sf::RenderWindow& window) const
+{
+    const float strength = orbHomeFlashStrength(orbHomeAge);
+    if (!eye.visible || strength <= 0.f || orbs.empty())
+        return;
+    const sf::Sprite placed = placedEye();
+    // The orb that just arrived blooms round the eye and fades.
+    drawSwellingGlow(window, orbs.back().sprite, drawnCentre(placed), widestDrawn(placed) * orbHomeFlashSize(orbHomeAge),
+                     strength);
 }

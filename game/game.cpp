@@ -16,6 +16,14 @@
 
 Game* theGame = nullptr;
 
+namespace {
+
+// Under the absorb blip, never over it.
+constexpr const char* orbHomeSoundFile = "13-orb-home.wav";
+constexpr float orbHomeVolume = 60.f;
+
+} // namespace
+
 Game::Game(const BuildFlavour& flavour)
     : flavour(flavour), layeredMusic(flavour.musicEnabled)
 {
@@ -50,6 +58,7 @@ void Game::hush()
 {
     layeredMusic.stop();
     absorbSound.stop();
+    orbHomeSound.stop();
 }
 
 void Game::buildRoster()
@@ -97,6 +106,9 @@ void Game::start()
     stateClock.restart();
     if (const sf::SoundBuffer* buffer = getSoundBuffer("03-orbabsorb.wav"))
         absorbSound.setBuffer(*buffer);
+    if (const sf::SoundBuffer* buffer = getSoundBuffer(orbHomeSoundFile))
+        orbHomeSound.setBuffer(*buffer);
+    orbHomeSound.setVolume(orbHomeVolume);
     finished = false;
 }
 

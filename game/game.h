@@ -81,6 +81,10 @@ public:
     [[nodiscard]] const LayeredMusic& music() const { return layeredMusic; }
     [[nodiscard]] bool skipPending() const { return skipRequested; }
     [[nodiscard]] const sf::Sound& absorb() const { return absorbSound; }
+    // The soft swell under the absorb sound as an orb sinks into the eye.
+    [[nodiscard]] const sf::Sound& orbHome() const { return orbHomeSound; }
+    // Seconds since the last orb reached the eye; negative before the first.
+    [[nodiscard]] float sinceOrbHome() const { return orbHomeAge; }
     // The tilt the planet is drawn with this frame: the loop's, eased to upright as the end begins.
     [[nodiscard]] float planetTilt() const;
     // Where a window point lands on the current planet, in its own pixels.
@@ -135,12 +139,21 @@ private:
                     float angle) const;
     void drawTransition(sf::RenderWindow& window) const;
     void drawGatheringOrbs(sf::RenderWindow& window) const;
+    void advanceCues(float seconds);
+    void drawEyeRing(sf::RenderWindow& window) const;
+    void drawOrbHomeFlash(sf::RenderWindow& window) const;
+    // The eye's sprite where it is drawn this frame.
+    [[nodiscard]] sf::Sprite placedEye() const;
 
     [[nodiscard]] int lastLevel() const { return static_cast<int>(levels.size()) - 1; }
 
     BuildFlavour flavour;
     LayeredMusic layeredMusic;
     sf::Sound absorbSound;
+    sf::Sound orbHomeSound;
+    float orbHomeAge = -1.f;
+    // How far the ring of collected orbs round the eye has turned, in turns.
+    float ringTurn = 0.f;
     std::unique_ptr<cpplog::OstreamLogger> logger;
     std::vector<std::unique_ptr<Level>> levels;
     EndSequence* endScene = nullptr;

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/orb_cues.h"
 #include "game/planet_transform.h"
 #include "levels/end_sequence.h"
 #include "levels/layout/gaia.h"
@@ -7,6 +8,8 @@
 #include "levels/scene_helpers.h"
 #include "levels/scene_kit.h"
 #include "log/cpplog.h"
+
+#include <cmath>
 
 namespace {
 
@@ -26,6 +29,7 @@ constexpr int flightVolume = 20;
 
 void Game::update(sf::RenderWindow& /*window*/, float seconds)
 {
+    advanceCues(seconds);
     switch (state) {
     case StateInit:
         createRenderTextures();
@@ -162,6 +166,8 @@ void Game::stepOrb(float seconds)
         state = StateLoad;
         snapshot(*levels[static_cast<std::size_t>(current)], currentTexture);
         absorbSound.play();
+        orbHomeSound.play();
+        orbHomeAge = 0.f;
         ++current;
         LOG(Info, logger.get()) << "Entering load state";
     }
@@ -264,6 +270,14 @@ void Game::stepFinished(float seconds)
         endScene->returnEye(eye.sprite, eye.x - planetWobble.x, eye.y - planetWobble.y);
         eye.visible = false;
     }
+}
+
+void Game::advanceCues(float seconds)
+{
+    // Only pictures hang on these: they never feed back into a rule.
+    ringTurn = std::fmod(ringTurn + seconds * ringTurnsPerSecond, 1.f);
+    if (orbHomeAge >= 0.f && orbHomeAge < orbHomeFlashSeconds)
+        orbHomeAge += seconds;
 }
 
 void Game::advanceMotion(float seconds)

@@ -4,6 +4,7 @@
 #include "levels/level.h"
 
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 
 #include <vector>
 
@@ -15,7 +16,8 @@ public:
 
     void load() override;
     void draw(sf::RenderTarget& target) override;
-    void update(float /*seconds*/) override {}
+    // Only the glow round the returned eye changes with time.
+    void update(float seconds) override;
     [[nodiscard]] bool isComplete() override;
     void onClick(int /*x*/, int /*y*/) override {}
     void takeOrb() override;
@@ -27,6 +29,8 @@ public:
     [[nodiscard]] bool isEyeReturned() const { return eyeReturned; }
     [[nodiscard]] const sf::Sprite& getReturnedEye() const { return returnedEye; }
     [[nodiscard]] const std::vector<GaiaEye>& getEyes() const { return eyes; }
+    // How bright Gaia glows round its returned eye, 0 (none) to 1.
+    [[nodiscard]] float homeGlow() const;
 
 private:
     std::vector<GaiaEye> eyes;
@@ -37,4 +41,7 @@ private:
     bool eyeReturned = false;
     sf::Sprite returnedEye;
     float returnProgress = 0.f;
+    // Seconds since the eye came home, and the soft light drawn round it.
+    float homeSeconds = 0.f;
+    sf::VertexArray glowFan;
 };

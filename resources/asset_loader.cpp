@@ -208,8 +208,8 @@ void soundFailed(const char* name)
     soundBufferTable[name] = std::make_unique<sf::SoundBuffer>();
 }
 
-// Whatever a file holds, the entry is counted, so the main loop always leaves loading.
-void loadAndCount(const char* name, void (*load)(const char*), void (*failed)(const char*))
+// Whatever a file holds, an entry is left in its table.
+void loadGuarded(const char* name, void (*load)(const char*), void (*failed)(const char*))
 {
     try {
         load(name);
@@ -219,17 +219,20 @@ void loadAndCount(const char* name, void (*load)(const char*), void (*failed)(co
         } catch (...) {
         }
     }
-    assetsLoaded.fetch_add(1, std::memory_order_release);
 }
 
 // One section of the manifest; false once a stop was requested (the rest is left unread).
+// Counted entries always move the count on, so the main loop always leaves loading.
 template <std::size_t count>
-bool loadSection(const char* const (&names)[count], void (*load)(const char*), void (*failed)(const char*))
+bool loadSection(const char* const (&names)[count], void (*load)(const char*), void (*failed)(const char*),
+                 bool counted = true)
 {
     for (const char* name : names) {
         if (stopping())
             return false;
-        loadAndCount(name, load, failed);
+        loadGuarded(name, load, failed);
+        if (counted)
+            assetsLoaded.fetch_add(1, std::memory_order_release);
     }
     return true;
 }
@@ -270,6 +273,9 @@ void loadAssets()
         return;
 
     std::cout << "loading sounds\n" << std::flush;
+    // Loaded before the counted sounds, so the last count published them to the main thread.
+    if (!loadSection(cueSoundFiles, loadSound, soundFailed, false))
+        return;
     loadSection(soundFiles, loadSound, soundFailed);
 }
 

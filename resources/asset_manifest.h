@@ -44,6 +44,12 @@ inline constexpr const char* soundFiles[] = {
     "12-powerdown.wav",
 };
 
+// Sounds layered on the game's own, loaded with the sounds but left out of the count
+// the loading screen shows.
+inline constexpr const char* cueSoundFiles[] = {
+    "13-orb-home.wav",
+};
+
 inline constexpr int imageFileCount = static_cast<int>(sizeof(imageFiles) / sizeof(imageFiles[0]));
 inline constexpr int spriteSheetFileCount = static_cast<int>(sizeof(spriteSheetFiles) / sizeof(spriteSheetFiles[0]));
 inline constexpr int soundFileCount = static_cast<int>(sizeof(soundFiles) / sizeof(soundFiles[0]));

@@ -8,6 +8,9 @@ namespace layout::gaia {
 inline constexpr Sheet sheet{"gaia_planet.png", "gaia_planet.json"};
 
 inline constexpr Placed body{"gaia-planet.png", {28, 49}};
+// The round globe inside that frame: its middle and radius.
+inline constexpr Point globeCentre{244, 259};
+inline constexpr int globeRadius = 203;
 
 // The forehead eye (the one that comes free) and the smaller pair below it.
 struct EyeKind {

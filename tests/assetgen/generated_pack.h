@@ -19,7 +19,11 @@ namespace packtest {
 
 inline const std::vector<std::string> kImages(std::begin(imageFiles), std::end(imageFiles));
 inline const std::vector<std::string> kSheets(std::begin(spriteSheetFiles), std::end(spriteSheetFiles));
-inline const std::vector<std::string> kSounds(std::begin(soundFiles), std::end(soundFiles));
+inline const std::vector<std::string> kSounds = [] {
+    std::vector<std::string> sounds(std::begin(soundFiles), std::end(soundFiles));
+    sounds.insert(sounds.end(), std::begin(cueSoundFiles), std::end(cueSoundFiles));
+    return sounds;
+}();
 
 // The build's generated asset folder.
 inline std::filesystem::path packDir() { return std::filesystem::path(LUMIVOR_BUILD_DIR) / "assets"; }

@@ -16,6 +16,7 @@ FakePlanet::FakePlanet(sf::Color colour, const sf::Texture& orbTexture, sf::Vect
 void FakePlanet::draw(sf::RenderTarget& target)
 {
     ++draws;
+    body.setFillColor(colour);
     target.draw(body);
     if (drawsOrb && orbsTaken == 0)
         target.draw(orbSprite);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const sf::Vector2i eyeCorners[] = {{81, 204}, {50, 271}, {113, 275}};
@@ -100,6 +102,57 @@ TEST_F(EndSequenceTest, ReturnedEyeSitsInTheSocketWhereverItArrived)
         EXPECT_EQ(renderedAt(image, eyeCorners[0], socketSpot.offset), sheetAt(open0, socketSpot.offset))
             << "the eye is drawn over the socket";
         EXPECT_EQ(renderedAt(image, eyeCorners[1], eyeSpot.offset), sheetAt(open2, eyeSpot.offset));
+    }
+}
+
+// Summed brightness of a ring of planet pixels round the socketed eye, outside the eye itself.
+long lightRoundSocket(const sf::Image& image)
+{
+    const sf::Vector2f middle(81.f + 30.f, 204.f + 30.f);
+    long sum = 0;
+    for (int y = 150; y < 320; ++y)
+        for (int x = 30; x < 200; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - middle.x, static_cast<float>(y) + 0.5f - middle.y);
+            if (d < 34.f || d > 70.f)
+                continue;
+            const sf::Color c = pixelAt(image, x, y);
+            sum += c.r + c.g + c.b;
+        }
+    return sum;
+}
+
+TEST_F(EndSequenceTest, GaiaGlowsRoundItsEyeOnlyOnceTheEyeIsHome)
+{
+    Level1 gaia;
+    gaia.load();
+    const sf::Sprite eye = gaia.getOrbSprite();
+    const long waiting = lightRoundSocket(renderScene(scene));
+    scene.update(3.f);
+    EXPECT_EQ(lightRoundSocket(renderScene(scene)), waiting) << "no glow while the socket is empty";
+    EXPECT_EQ(scene.homeGlow(), 0.f);
+
+    scene.returnEye(eye, 81.f, 204.f);
+    const long seated = lightRoundSocket(renderScene(scene));
+    EXPECT_EQ(scene.homeGlow(), 0.f) << "it comes up after the eye is seated, not in the same frame";
+    // Seconds since the eye came home: rising, full, and long after.
+    float now = 0.f;
+    long rising = 0;
+    for (const float after : {0.3f, 1.5f, 6.f}) {
+        scene.update(after - now);
+        now = after;
+        const sf::Image image = renderScene(scene);
+        if (after == 1.5f)
+            saveRender(image, "end-eye-home-glow");
+        const long light = lightRoundSocket(image);
+        if (after < 1.f) {
+            EXPECT_GT(light, seated) << "already coming up";
+            rising = light;
+        } else {
+            EXPECT_GT(light, rising + seated / 20) << after << " s after: brighter than while rising";
+            EXPECT_GT(light, seated + seated / 10) << after << " s after";
+        }
+        EXPECT_EQ(renderedAt(image, eyeCorners[0], socketSpot.offset), sheetAt(open0, socketSpot.offset))
+            << "the eye stays drawn as it is, over the glow";
     }
 }
 

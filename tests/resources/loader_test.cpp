@@ -32,6 +32,8 @@ std::string missingEverything()
         expected += "Unable to load file: " + std::string(name) + missing;
     for (const char* name : spriteSheetFiles)
         expected += "Can't load json files: " + std::string(name) + missing;
+    for (const char* name : cueSoundFiles)
+        expected += "Can't load sound: " + std::string(name) + missing;
     for (const char* name : soundFiles)
         expected += "Can't load sound: " + std::string(name) + missing;
     return expected;
@@ -90,6 +92,8 @@ TEST_F(LoaderTest, MissingFolderStillCountsEveryEntryAndLeavesEmptyEntries)
         ASSERT_NE(buffer, nullptr) << name;
         EXPECT_EQ(buffer->getSampleCount(), 0u) << name;
     }
+    for (const char* name : cueSoundFiles)
+        EXPECT_NE(getSoundBuffer(name), nullptr) << name << " is uncounted but still has its entry";
     EXPECT_EQ(err.text(), "");
     // An unreadable description is loaded-but-empty: a miss names the frame, not the file.
     for (const char* name : spriteSheetFiles) {
@@ -258,7 +262,8 @@ TEST_F(LoaderTest, CompleteCountIsOnlySeenAfterEveryEntryIsStored)
     // Touch the tables before joining: only the counter orders these reads.
     EXPECT_EQ(pendingImages.size(), 12u);
     EXPECT_EQ(frameTable.size(), 6u);
-    EXPECT_EQ(soundBufferTable.size(), 14u);
+    // The uncounted sounds too: they are stored before the counted ones.
+    EXPECT_EQ(soundBufferTable.size(), std::size(soundFiles) + std::size(cueSoundFiles));
     EXPECT_EQ(frameTable.find("cat_planet.json")->second.size(), 1u);
     EXPECT_EQ(soundBufferTable.find("test.wav")->second->getSampleCount(), 64u);
     loader.join();

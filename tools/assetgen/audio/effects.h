@@ -9,6 +9,8 @@ namespace assetgen::audio {
 [[nodiscard]] Samples growthFanfare();
 [[nodiscard]] Samples orbRelease();
 [[nodiscard]] Samples absorbBlip();
+// The soft swell under the blip as an orb sinks into the eye.
+[[nodiscard]] Samples orbHome();
 [[nodiscard]] Samples powerUp();
 [[nodiscard]] Samples powerDown();
 

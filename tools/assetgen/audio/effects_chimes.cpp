@@ -105,6 +105,25 @@ Samples absorbBlip()
     return fit(withReverb(dry, kAiry, 0.5f, 0.3), 0.4);
 }
 
+Samples orbHome()
+{
+    const double length = 0.75;
+    Samples dry(std::size_t(toSamples(length)), 0.0f);
+    // A warm major third swelling in and dying away, like a breath taken in.
+    std::array<Oscillator, 3> osc{Oscillator(Wave::Sine), Oscillator(Wave::Sine), Oscillator(Wave::Sine)};
+    constexpr std::array<double, 3> voices{69.0, 73.0, 81.0};
+    constexpr std::array<double, 3> levels{0.6, 0.4, 0.12};
+    for (std::size_t i = 0; i < dry.size(); ++i) {
+        const double env = (1.0 - std::exp(-t(i) / 0.03)) * std::exp(-t(i) / 0.22);
+        double v = 0.0;
+        for (std::size_t k = 0; k < voices.size(); ++k)
+            v += levels[k] * osc[k].next(midiToHz(voices[k]) * (1.0 + 0.002 * std::sin(kTwoPi * 5.0 * t(i))));
+        dry[i] = float(env * v);
+    }
+    mixInto(dry, bell(Note{midiToHz(88), 0.0, 0.12}, 0.2), std::size_t(toSamples(0.04)));
+    return fit(withReverb(dry, kAiry, 0.6f, 0.5), length);
+}
+
 Samples powerUp()
 {
     Samples dry;

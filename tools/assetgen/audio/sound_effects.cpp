@@ -1,4 +1,4 @@
-// Writes the fourteen sound effects.
+// Writes the sound effects.
 #include "audio/effects.h"
 #include "audio/job_timer.h"
 #include "audio/sound_file.h"
@@ -30,6 +30,7 @@ constexpr Effect kEffects[] = {
     {"10-bunny-disappear.wav", softPlop, 0.6f},
     {"11-powerup.wav", powerUp, 0.65f},
     {"12-powerdown.wav", powerDown, 0.65f},
+    {"13-orb-home.wav", orbHome, 0.5f},
 };
 constexpr double kLeadIn = 0.003;
 // Long enough to read as a decay, not a cut, whatever the effect is doing at its end.

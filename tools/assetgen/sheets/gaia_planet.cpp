@@ -24,9 +24,9 @@ constexpr double kBodyLeft = gaia::body.at.x;
 constexpr double kBodyTop = gaia::body.at.y;
 constexpr int kBodyWidth = 426;
 constexpr int kBodyHeight = 420;
-constexpr double kCentreX = 244;
-constexpr double kCentreY = 259;
-constexpr double kRadius = 203;
+constexpr double kCentreX = gaia::globeCentre.x;
+constexpr double kCentreY = gaia::globeCentre.y;
+constexpr double kRadius = gaia::globeRadius;
 
 // Eye frames: the forehead eye (kind 1) and the pair below it (kind 2).
 constexpr int kEye1Size = 60;
