@@ -22,23 +22,28 @@ bool endsTheProgram(const sf::Event& event, const InputTranslator::Intents& inte
 
 } // namespace
 
-FrontEnd::FrontEnd(const BuildFlavour& flavour, std::function<void()> loaderBody, const Settings& settings)
+FrontEnd::FrontEnd(const BuildFlavour& flavour, std::function<void()> loaderBody, const Settings& settings,
+                   MusicOpener introOpener)
     : assets(!loaderBody),
       shellWindow(flavour),
-      intro(flavour.musicEnabled),
+      intro(flavour.musicEnabled, std::move(introOpener)),
       playerComforts(shellWindow, settings),
       pauseOverlay(shellWindow, intro, theShellsGame),
       splash(intro),
       title(lastPointer),
-      playing(flavour, theShellsGame, intro, lastPointer),
+      playing(flavour, theShellsGame, intro, lastPointer, title),
       credits(theShellsGame, intro),
       screens{&loading, &splash, &title, &playing, &credits}
 {
     shellWindow.open(settings.fullscreen);
     // The version of the library this build really runs on.
     std::cout << "SFML " << SFML_VERSION_MAJOR << "." << SFML_VERSION_MINOR << "\n" << std::flush;
-    // Last: the tune is opened, and the window gives the GL context the loader asks about.
-    loader = std::make_unique<LoaderThread>(loaderBody ? std::move(loaderBody) : std::function<void()>(&loadAssets));
+    // Last: the window gives the GL context the loader asks about.
+    loader = std::make_unique<LoaderThread>(
+        [openIntro = intro.opening(), load = loaderBody ? std::move(loaderBody) : std::function<void()>(&loadAssets)] {
+            openIntro();
+            load();
+        });
 }
 
 FrontEnd::~FrontEnd()

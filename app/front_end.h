@@ -36,8 +36,9 @@ public:
     // the start line, opens the intro tune and launches `loader` (the asset loader unless a
     // test supplies its own) on the loader thread. With the asset loader, the shell owns the
     // asset tables and frees them when it goes; a test's own loader leaves them to the test.
+    // The intro tune is opened on the loader thread first, with `introOpener` when a test gives one.
     explicit FrontEnd(const BuildFlavour& flavour, std::function<void()> loader = {},
-                      const Settings& settings = Settings{});
+                      const Settings& settings = Settings{}, MusicOpener introOpener = {});
     // Tears down in the order the members below are declared, top to bottom.
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;

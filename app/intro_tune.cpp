@@ -8,15 +8,23 @@ constexpr const char* introFileName = "intro.ogg";
 
 } // namespace
 
-IntroTune::IntroTune(bool musicEnabled)
+IntroTune::IntroTune(bool musicEnabled, MusicOpener open)
+    : open_(open ? std::move(open) : MusicOpener(&openMusicFile)),
+      tune_(musicEnabled ? std::make_shared<Tune>() : nullptr)
 {
-    if (!musicEnabled)
-        return;
-    music_ = std::make_unique<sf::Music>();
-    // A tune that fails to open is reported here, once, and stays silent.
-    opened_ = openMusicFile(*music_, file_, introFileName);
-    music_->setVolume(volume);
-    music_->setLoop(true);
+}
+
+std::function<void()> IntroTune::opening()
+{
+    return [tune = tune_, open = open_] {
+        if (!tune)
+            return;
+        // A tune that fails to open is reported here, once, and stays silent.
+        tune->opened = open(tune->music, tune->file, introFileName);
+        tune->music.setVolume(volume);
+        tune->music.setLoop(true);
+        tune->ready.store(true, std::memory_order_release);
+    };
 }
 
 void IntroTune::countFromSplash()
@@ -26,9 +34,9 @@ void IntroTune::countFromSplash()
 
 void IntroTune::startWhenDue()
 {
-    if (playable() && music_->getStatus() == sf::SoundSource::Stopped
+    if (playable() && tune_->music.getStatus() == sf::SoundSource::Stopped
         && dueClock_.getElapsedTime() > sf::seconds(secondsIntoSplash))
-        music_->play();
+        tune_->music.play();
 }
 
 void IntroTune::beginFade()
@@ -38,39 +46,41 @@ void IntroTune::beginFade()
 
 void IntroTune::fade()
 {
-    if (!music_ || music_->getStatus() != sf::SoundSource::Playing)
+    sf::Music* music = settled();
+    if (!music || music->getStatus() != sf::SoundSource::Playing)
         return;
     const double left = static_cast<double>(volume)
                         - static_cast<double>(fadePerSecond) * static_cast<double>(fadeClock_.getElapsedTime().asSeconds());
     if (static_cast<float>(left) < 0.f)
-        music_->stop();
+        music->stop();
     else
-        music_->setVolume(static_cast<float>(left));
+        music->setVolume(static_cast<float>(left));
 }
 
 void IntroTune::playForCredits()
 {
-    if (!music_)
+    sf::Music* music = settled();
+    if (!music)
         return;
-    music_->setVolume(volume);
-    if (opened_)
-        music_->play();
+    music->setVolume(volume);
+    if (tune_->opened)
+        music->play();
 }
 
 void IntroTune::hold()
 {
-    if (music_ && music_->getStatus() == sf::SoundSource::Playing)
-        music_->pause();
+    if (sf::Music* music = settled(); music && music->getStatus() == sf::SoundSource::Playing)
+        music->pause();
 }
 
 void IntroTune::release()
 {
-    if (music_ && music_->getStatus() == sf::SoundSource::Paused)
-        music_->play();
+    if (sf::Music* music = settled(); music && music->getStatus() == sf::SoundSource::Paused)
+        music->play();
 }
 
 void IntroTune::stop()
 {
-    if (music_)
-        music_->stop();
+    if (sf::Music* music = settled())
+        music->stop();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/layout/gaia.h"
 #include "levels/sprite_animation.h"
 
 #include <SFML/Graphics/Rect.hpp>
@@ -11,4 +12,9 @@ struct GaiaEye {
     sf::IntRect hitRect;
     SpriteAnimation animation;
     bool opened = false;
+    // The lids part way up, shown late in the opening's closed frame (empty: not in the sheet).
+    sf::IntRect lidFrames[layout::gaia::lidSteps];
 };
+
+// The lid step an opened eye shows now, 0 to lidSteps - 1, or -1 for the opening's own frame.
+[[nodiscard]] int lidStepShown(const GaiaEye& eye);

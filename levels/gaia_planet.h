@@ -17,6 +17,9 @@ void buildGaiaFace(std::vector<GaiaEye>& eyes, sf::Sprite& holeSprite, sf::Sprit
 void drawGaiaFace(sf::RenderTarget& target, const std::vector<GaiaEye>& eyes, const sf::Sprite& holeSprite,
                   const sf::Sprite& planetSprite, bool orbTaken);
 
+// How strongly closed eye `eyeIndex` shimmers this long after the planet was loaded (0..1).
+[[nodiscard]] float lidShimmer(float sinceLoad, int eyeIndex);
+
 // The first planet: open the three closed eyes; the first eye leaves as the orb.
 class Level1 final : public Level {
 public:
@@ -40,4 +43,6 @@ private:
     sf::Sprite planetSprite;
     sf::Sprite orbSprite;
     bool orbTaken = false;
+    // Only for the look of the closed lids.
+    float sinceLoad = 0.f;
 };

@@ -2,17 +2,26 @@
 
 #include "app/fixed_steps.h"
 #include "app/intro_tune.h"
+#include "app/screens/title_screen.h"
 #include "game/game.h"
+#include "levels/scene_helpers.h"
 
 PlayingScreen::PlayingScreen(const BuildFlavour& buildFlavour, std::unique_ptr<Game>& theShellsGame,
-                             IntroTune& introTune, const sf::Vector2i& lastPointer)
-    : flavour(buildFlavour), game(theShellsGame), intro(introTune), pointer(lastPointer)
+                             IntroTune& introTune, const sf::Vector2i& lastPointer,
+                             const TitleScreen& titleScreen)
+    : flavour(buildFlavour), game(theShellsGame), intro(introTune), pointer(lastPointer), title(titleScreen)
 {
+}
+
+float titleLeftAt(float sinceStart)
+{
+    return 1.f - smootherStep(0.f, PlayingScreen::titleFadeSeconds, sinceStart);
 }
 
 void PlayingScreen::enter()
 {
     intro.beginFade();
+    sinceStart.restart();
     game = startGame(flavour);
     game->pointAt(pointer);
 }
@@ -29,6 +38,7 @@ FrontEndState PlayingScreen::work(const ScreenFrame& frame)
 {
     intro.fade();
     stepAndDraw(*game, frame);
+    title.drawLastFrame(frame.window, titleLeftAt(sinceStart.getElapsedTime().asSeconds()));
     return game->finished() ? Credits : Playing;
 }
 

@@ -1,16 +1,25 @@
 #pragma once
 
 #include "app/screens/screen.h"
+#include "app/screens/soft_light.h"
 #include "common/game_clock.h"
 
 class IntroTune;
 
 // The team's picture and jingle for five seconds; the intro tune is counted from here.
+// The picture comes up out of black, a glint runs round the eye's ring and its star twinkles.
 class SplashScreen final : public ShellScreen {
 public:
     static constexpr float seconds = 5.f;
     // Twice full gain: the jingle is quiet in its file.
     static constexpr float jingleVolume = 200.f;
+    static constexpr float fadeInSeconds = 0.8f;
+    // The ring round the eye in the picture, and the star painted beside it.
+    static constexpr float ringX = 400.f;
+    static constexpr float ringY = 255.f;
+    static constexpr float ringRadius = 112.f;
+    static constexpr float starX = 484.f;
+    static constexpr float starY = 185.f;
 
     explicit SplashScreen(IntroTune& intro) : intro(intro) {}
 
@@ -22,9 +31,17 @@ public:
     [[nodiscard]] const sf::Sprite& picture() const { return picture_; }
     [[nodiscard]] const sf::Sound& jingle() const { return jingle_; }
 
+    // How much of the picture shows this long after the splash began (0 black, 1 whole).
+    [[nodiscard]] static float shownAt(float sinceStart);
+    // Where the glint on the ring is, and how far the star reaches (0: not there).
+    [[nodiscard]] static sf::Vector2f glintAt(float sinceStart);
+    [[nodiscard]] static float twinkleAt(float sinceStart);
+
 private:
     IntroTune& intro;
     sf::Sprite picture_;
     sf::Sound jingle_;
     GameClock shownClock;
+    SoftLight glint_;
+    SoftLight star_{4};
 };

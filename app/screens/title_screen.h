@@ -3,9 +3,10 @@
 #include "app/screens/screen.h"
 #include "common/game_clock.h"
 
+#include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Rect.hpp>
 
-// The title picture with its blinking start button; a press on the button, or the keys and
+// The title picture with its pulsing start button; a press on the button, or the keys and
 // pad buttons that start, begins the game with a click sound.
 class TitleScreen final : public ShellScreen {
 public:
@@ -14,9 +15,14 @@ public:
     static constexpr float buttonY = 445.f;
     static constexpr int buttonWidth = 262;
     static constexpr int buttonHeight = 52;
+    // How much of the lit picture the pulse lays over the plain one at its height.
+    static constexpr float pulseDepth = 0.4f;
+    // The ring round the button under the pointer: its gap to the button and its width.
+    static constexpr float hoverRingGap = 2.f;
+    static constexpr float hoverRingWidth = 3.f;
 
     // `pointer`: where the window last reported the pointer, in picture pixels.
-    explicit TitleScreen(const sf::Vector2i& pointer) : pointer(pointer) {}
+    explicit TitleScreen(const sf::Vector2i& pointer);
 
     [[nodiscard]] FrontEndState id() const override { return Title; }
     void enter() override;
@@ -25,14 +31,23 @@ public:
     [[nodiscard]] bool clickableAt(sf::Vector2i picturePoint) const override;
     void hush() override { clickSound_.stop(); }
 
+    // The picture and button as the last frame showed them, at `opacity` (0..1) over `target`.
+    void drawLastFrame(sf::RenderTarget& target, float opacity) const;
+
     [[nodiscard]] const sf::Sprite& picture() const { return picture_; }
     [[nodiscard]] const sf::Sprite& button() const { return button_; }
     [[nodiscard]] const sf::Sprite& buttonLit() const { return buttonLit_; }
     // Empty until the title has come on.
     [[nodiscard]] sf::IntRect buttonArea() const { return buttonArea_; }
     [[nodiscard]] const sf::Sound& clickSound() const { return clickSound_; }
-    // Whether the last frame drew the highlighted button.
+    // Whether the last frame drew the button in the lit half of its pulse (or under the pointer).
     [[nodiscard]] bool buttonWasLit() const { return lastLit; }
+    // How much of the lit picture the last frame laid over the plain one (1 under the pointer).
+    [[nodiscard]] float buttonGlow() const { return lastGlow; }
+    [[nodiscard]] bool buttonWasHovered() const { return lastHovered; }
+
+    // The pulse's share of the lit picture this long after the program started.
+    [[nodiscard]] static float pulseAt(float sinceStart);
 
 private:
     const sf::Vector2i& pointer;
@@ -41,7 +56,11 @@ private:
     sf::Sprite buttonLit_;
     sf::IntRect buttonArea_;
     sf::Sound clickSound_;
-    // Started with the program, so the blink's phase is the time since then.
+    // Only its colour changes while it is drawn.
+    mutable sf::ConvexShape hoverRing_;
+    // Started with the program, so the pulse's phase is the time since then.
     GameClock blinkClock;
     bool lastLit = false;
+    bool lastHovered = false;
+    float lastGlow = 0.f;
 };

@@ -12,13 +12,20 @@ inline constexpr Placed body{"gaia-planet.png", {28, 49}};
 inline constexpr Point globeCentre{244, 259};
 inline constexpr int globeRadius = 203;
 
-// The forehead eye (the one that comes free) and the smaller pair below it.
+// The forehead eye (the one that comes free) and the smaller pair below it. Between its
+// closed and open pictures each kind has the lids part way up, shown while an eye opens.
+inline constexpr int lidSteps = 3;
 struct EyeKind {
     const char* closedFrame;
     const char* openFrame;
+    const char* lidFrames[lidSteps]; // a quarter, half and three quarters open
 };
-inline constexpr EyeKind foreheadEye{"gaia-eye1-closed.png", "gaia-eye1-open.png"};
-inline constexpr EyeKind lowerEye{"gaia-eye2-closed.png", "gaia-eye2-open.png"};
+inline constexpr EyeKind foreheadEye{"gaia-eye1-closed.png",
+                                     "gaia-eye1-open.png",
+                                     {"gaia-eye1-lid1.png", "gaia-eye1-lid2.png", "gaia-eye1-lid3.png"}};
+inline constexpr EyeKind lowerEye{"gaia-eye2-closed.png",
+                                  "gaia-eye2-open.png",
+                                  {"gaia-eye2-lid1.png", "gaia-eye2-lid2.png", "gaia-eye2-lid3.png"}};
 
 // Where the forehead eye sits, and the eye comes home to at the end.
 inline constexpr Point socket{81, 204};

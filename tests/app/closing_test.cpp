@@ -5,6 +5,7 @@
 
 #include "app/leaving.h"
 #include "resources/assets.h"
+#include "resources/music_file.h"
 
 #include <X11/Xlib.h>
 
@@ -12,6 +13,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -58,6 +61,47 @@ TEST_F(ShellClosing, ALoaderThatWillNotStopHoldsTheCloseOnlyBriefly)
     // Left behind, it still finishes on its own.
     loader.release();
     loader.waitUntilDone();
+}
+
+// The intro tune opens on the loader thread: one that takes long to open (a slow disk, a
+// hostile file) holds neither the window's events nor the close.
+TEST_F(ShellClosing, AnIntroOpeningFromASlowSourceHoldsNeitherTheWindowNorTheClose)
+{
+    // Shared with the opener, which outlives the test when it is left behind.
+    auto answer = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> answered = answer->get_future().share();
+    auto opening = std::make_shared<std::atomic<bool>>(false);
+    const MusicOpener slowSource = [answered, opening](sf::Music& music, AssetFile& file, const char* name) {
+        opening->store(true);
+        answered.wait_for(std::chrono::seconds(30));
+        return openMusicFile(music, file, name);
+    };
+    auto loaderDone = std::make_shared<std::atomic<bool>>(false);
+    shell = std::make_unique<FrontEnd>(
+        fullBuild,
+        [loaderDone] {
+            loaderThatStopsWhenAsked();
+            loaderDone->store(true);
+        },
+        Settings{}, slowSource);
+    while (!opening->load())
+        std::this_thread::sleep_for(milliseconds(1));
+    // The window answers while the tune is still opening.
+    for (int frame = 0; frame < 10; ++frame) {
+        shell->pollEvents();
+        frameAfter(1.f / 60.f);
+    }
+    const Clock::time_point start = Clock::now();
+    send(closed());
+    EXPECT_FALSE(shell->window().isOpen());
+    EXPECT_FALSE(shell->stopLoader(LoaderThread::patience)) << "the opener is still waiting";
+    shell.reset();
+    EXPECT_LT(Clock::now() - start, milliseconds(1000));
+    // Left behind, it finishes once the source answers (before the next test asks anything of the loader).
+    answer->set_value();
+    for (int wait = 0; wait < 5000 && !loaderDone->load(); ++wait)
+        std::this_thread::sleep_for(milliseconds(1));
+    EXPECT_TRUE(loaderDone->load());
 }
 
 // The program's own way out: a loader that will not stop does not keep the process alive.

@@ -159,8 +159,8 @@ TEST_F(ShellComforts, F11AndAltEnterToggleBorderlessFullscreenAtTheDesktopsSize)
     reachTitle();
     const sf::Vector2i button = shell->window().mapCoordsToPixel({400.f, 470.f});
     frameAfter(1.f / 60.f);
-    EXPECT_EQ(shownPixel(button.x, button.y),
-              texturePixel(shell->titleScreen().buttonWasLit() ? "start-over.png" : "start.png", 131, 25));
+    EXPECT_PRED2(nearColour, shownPixel(button.x, button.y),
+                 startButtonPixel(shell->titleScreen().buttonGlow(), 131, 25));
     send(mousePress(button.x, button.y));
     EXPECT_EQ(shell->state(), Playing);
 }

@@ -116,7 +116,8 @@ TEST_F(ShellSplash, SplashShowsItsImageAndSound)
     EXPECT_EQ(shell->splashScreen().jingle().getBuffer(), getSoundBuffer("tamsiel.wav"));
     EXPECT_FLOAT_EQ(shell->splashScreen().jingle().getVolume(), 200.f);
     EXPECT_EQ(shell->splashScreen().jingle().getStatus(), sf::Sound::Playing);
-    shell->runFrame();
+    // Once it has come up out of black.
+    frameAfter(SplashScreen::fadeInSeconds);
     EXPECT_EQ(shownPixel(400, 250), texturePixel("team-splash.png", 400, 250));
 }
 
@@ -159,9 +160,8 @@ TEST_F(ShellTitle, StartButtonBlinksEveryThirdOfASecondFromProgramStart)
         sinceStart = target;
         EXPECT_EQ(shell->titleScreen().buttonWasLit(), third % 2 == 0) << "third " << third;
     }
-    // The lit image really is the one on screen.
-    const bool lit = shell->titleScreen().buttonWasLit();
-    EXPECT_EQ(shownPixel(300, 470), texturePixel(lit ? "start-over.png" : "start.png", 31, 25));
+    // The screen shows the lit picture laid over the plain one as far as the pulse says.
+    EXPECT_PRED2(nearColour, shownPixel(300, 470), startButtonPixel(shell->titleScreen().buttonGlow(), 31, 25));
 }
 
 TEST_F(ShellTitle, PointerOnTheButtonKeepsItLit)

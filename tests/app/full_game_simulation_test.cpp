@@ -558,9 +558,11 @@ TEST_F(FullGame, TunesThatAreNotRegularFilesAreReportedAndTheGameStillStarts)
     DamagedPackCopy damaged;
     ConsoleCapture err(std::cerr);
     open(fullBuild);
-    EXPECT_EQ(err.text(), "Can't open music: intro.ogg (is not a regular file)\n");
     reachPlaying();
     ASSERT_FALSE(HasFatalFailure());
+    // Said by the loader thread, which opens the tune before the pack.
+    EXPECT_EQ(err.text().rfind("Can't open music: intro.ogg (is not a regular file)\n", 0), 0u) << err.text();
+    EXPECT_EQ(occurrences(err.text(), "Can't open music: intro.ogg"), 1u) << err.text();
     EXPECT_EQ(occurrences(err.text(), "Can't open music: bass.ogg (is not a regular file)\n"), 1u) << err.text();
     EXPECT_NE(out.text().find("Couldn't load bass.ogg"), std::string::npos);
     for (int frame = 0; frame < 60; ++frame)

@@ -6,7 +6,10 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <thread>
 
 std::function<void()> GatedLoader::body()
@@ -157,4 +160,25 @@ sf::Color texturePixel(const char* fileName, unsigned x, unsigned y)
     if (!texture || texture->getSize().x <= x || texture->getSize().y <= y)
         return sf::Color::Transparent;
     return texture->copyToImage().getPixel(x, y);
+}
+
+sf::Color startButtonPixel(float glow, unsigned x, unsigned y)
+{
+    const sf::Color plain = texturePixel("start.png", x, y);
+    const sf::Color lit = texturePixel("start-over.png", x, y);
+    const float share = glow * static_cast<float>(lit.a) / 255.f;
+    const auto mix = [share](sf::Uint8 from, sf::Uint8 to) {
+        return static_cast<sf::Uint8>(std::lround(static_cast<float>(from) * (1.f - share) + static_cast<float>(to) * share));
+    };
+    return {mix(plain.r, lit.r), mix(plain.g, lit.g), mix(plain.b, lit.b), 255};
+}
+
+int colourGap(sf::Color a, sf::Color b)
+{
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+bool nearColour(sf::Color a, sf::Color b)
+{
+    return colourGap(a, b) <= 3;
 }

@@ -78,3 +78,9 @@ protected:
 [[nodiscard]] sf::Event closed();
 [[nodiscard]] sf::Event focus(bool gained);
 [[nodiscard]] sf::Color texturePixel(const char* fileName, unsigned x, unsigned y);
+// The start button's own pixel (x, y) as the title lays the lit picture over the plain one at `glow`.
+[[nodiscard]] sf::Color startButtonPixel(float glow, unsigned x, unsigned y);
+// Alike up to the rounding of blending: no channel more than 3 apart.
+[[nodiscard]] bool nearColour(sf::Color a, sf::Color b);
+// Largest difference of the three colour channels.
+[[nodiscard]] int colourGap(sf::Color a, sf::Color b);

@@ -1,9 +1,13 @@
 // The Gaia scenes place these frames at fixed spots: sizes and shapes must fit those spots.
 #include "generated_pack.h"
 
+#include "levels/layout/gaia.h"
+
 #include "support/sfml_printers.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace packtest;
 
@@ -41,6 +45,8 @@ const char* const kGaiaFrames[] = {
     "gaia-planet.png",         "gaia-eye1-closed.png",    "gaia-eye1-open.png",     "gaia-eye1-hole.png",
     "gaia-eye2-closed.png",    "gaia-eye2-open.png",      "gaia-bubble-blank.png",  "gaia-bubble-question.png",
     "gaia-bubble-sad.png",     "gaia-bubble-what.png",    "gaia-bubble-orbs.png",   "gaia-bubble-see.png",
+    "gaia-eye1-lid1.png",      "gaia-eye1-lid2.png",      "gaia-eye1-lid3.png",     "gaia-eye2-lid1.png",
+    "gaia-eye2-lid2.png",      "gaia-eye2-lid3.png",
 };
 
 struct EyeSpot {
@@ -142,6 +148,34 @@ TEST_F(GaiaSheet, TheFlyingEyeStandsOutFromTheSkyWhereItHovers)
     const double eyeLuma = meanLuma(atlas, eye);
     const double skyLuma = meanLuma(sky, sf::IntRect(94, 300, eye.width, eye.height));
     EXPECT_GT(eyeLuma - skyLuma, 80.0) << "eye " << eyeLuma << " over sky " << skyLuma;
+}
+
+TEST_F(GaiaSheet, EachLidStepIsTheEyesSizeAndShowsMoreOfTheEyeThanTheOneBefore)
+{
+    // The white of the eye: light and nearly grey, where the lids are green.
+    const auto whitePixels = [this](const sf::IntRect& r) {
+        int count = 0;
+        for (int y = r.top; y < r.top + r.height; ++y)
+            for (int x = r.left; x < r.left + r.width; ++x) {
+                const sf::Color c = atlas.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+                const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+                count += c.a == 255 && low > 170 && high - low < 50;
+            }
+        return count;
+    };
+    for (const layout::gaia::EyeKind* kind : {&layout::gaia::foreheadEye, &layout::gaia::lowerEye}) {
+        const sf::IntRect closed = frame(kind->closedFrame);
+        int lastWhite = whitePixels(closed);
+        for (const char* name : kind->lidFrames) {
+            const sf::IntRect lid = frame(name);
+            EXPECT_EQ(lid.width, closed.width) << name;
+            EXPECT_EQ(lid.height, closed.height) << name;
+            const int white = whitePixels(lid);
+            EXPECT_GT(white, lastWhite + closed.width) << name << " opens no further than the picture before it";
+            lastWhite = white;
+        }
+        EXPECT_GT(whitePixels(frame(kind->openFrame)), lastWhite + closed.width) << kind->openFrame;
+    }
 }
 
 TEST_F(GaiaSheet, TheEmptySocketIsMuchDarkerThanTheEye)

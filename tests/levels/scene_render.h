@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/layout/placement.h"
 #include "resources/sprite_frames.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -43,6 +44,11 @@ struct DistinctSpot {
 
 // Largest difference of the four channels.
 [[nodiscard]] int colourDistance(const sf::Color& a, const sf::Color& b);
+
+// Share (0..1) of a sheet frame's solid pixels that a render shows unchanged (within 2 a
+// channel) with the frame's corner at `at`: how much of that picture the render shows there.
+[[nodiscard]] double shownShare(const sf::Image& render, const sf::Image& sheet, const sf::IntRect& rect,
+                                layout::Point at);
 
 // Number of pixels that are not fully transparent.
 [[nodiscard]] int visiblePixels(const sf::Image& image);

@@ -30,21 +30,6 @@ sf::IntRect frame(const char* name)
     return getFrame(sheetName, name);
 }
 
-// Share of a frame's solid pixels that the render shows unchanged with the frame's corner at `at`.
-double shownShare(const sf::Image& render, const sf::Image& sheet, const sf::IntRect& rect, layout::Point at)
-{
-    int solid = 0, same = 0;
-    for (int y = 0; y < rect.height; ++y)
-        for (int x = 0; x < rect.width; ++x) {
-            const sf::Color c = pixelAt(sheet, rect.left + x, rect.top + y);
-            if (c.a != 255)
-                continue;
-            ++solid;
-            same += colourDistance(c, pixelAt(render, at.x + x, at.y + y)) <= 2;
-        }
-    return solid == 0 ? 0.0 : static_cast<double>(same) / solid;
-}
-
 class TreeCues : public ::testing::Test {
 protected:
     void SetUp() override

@@ -238,11 +238,64 @@ Canvas paintClosedEye(int size, double ball)
     return canvas;
 }
 
+void openEyeInto(cairo_t* cr, int size, double ball)
+{
+    // Looking left and a little up, out into space.
+    eyeball(cr, size / 2.0, size / 2.0, ball, size == kEye1Size ? -0.28 : -0.42, -0.12);
+}
+
 Canvas paintOpenEye(int size, double ball)
 {
     Canvas canvas(size, size);
-    // Looking left and a little up, out into space.
-    eyeball(canvas.cr(), size / 2.0, size / 2.0, ball, size == kEye1Size ? -0.28 : -0.42, -0.12);
+    openEyeInto(canvas.cr(), size, ball);
+    return canvas;
+}
+
+// The open eye with its lids part way: `opened` 0 is shut along the sleeping lash line, 1 is wide.
+Canvas paintOpeningEye(int size, double ball, double opened)
+{
+    Canvas canvas(size, size);
+    cairo_t* cr = canvas.cr();
+    const double c = size / 2.0;
+    openEyeInto(cr, size, ball);
+    // Where the lids' edges meet the middle: the upper one rises past the top, the lower one sinks.
+    const double upperEdge = c + ball * (0.1 - 1.25 * opened);
+    const double lowerEdge = c + ball * (0.1 + 1.0 * opened);
+    const double sag = ball * 0.45 * (1.0 - opened); // the lash line's smile flattens as it lifts
+    const Box lid{c - ball, c - ball, 2 * ball, 2 * ball};
+    cairo_save(cr);
+    ellipsePath(cr, c, c, ball, ball);
+    cairo_clip(cr);
+    // Upper lid: everything above its edge.
+    cairo_move_to(cr, c - ball - 2, c - ball - 2);
+    cairo_line_to(cr, c - ball - 2, upperEdge);
+    cairo_curve_to(cr, c - ball * 0.4, upperEdge + sag, c + ball * 0.4, upperEdge + sag, c + ball + 2, upperEdge);
+    cairo_line_to(cr, c + ball + 2, c - ball - 2);
+    cairo_close_path(cr);
+    fillShaded(cr, palette::mossRamp, lid);
+    // Lower lid: everything below its edge.
+    cairo_move_to(cr, c - ball - 2, c + ball + 2);
+    cairo_line_to(cr, c - ball - 2, lowerEdge);
+    cairo_curve_to(cr, c - ball * 0.4, lowerEdge + sag * 0.5, c + ball * 0.4, lowerEdge + sag * 0.5, c + ball + 2,
+                   lowerEdge);
+    cairo_line_to(cr, c + ball + 2, c + ball + 2);
+    cairo_close_path(cr);
+    fillShaded(cr, palette::mossRamp, lid);
+    // The lash line riding on the upper lid's edge, with lashes that shorten as it opens.
+    cairo_move_to(cr, c - ball * 1.1, upperEdge);
+    cairo_curve_to(cr, c - ball * 0.4, upperEdge + sag, c + ball * 0.4, upperEdge + sag, c + ball * 1.1, upperEdge);
+    outline(cr, palette::outline, std::max(2.0, ball * 0.13));
+    for (int i = 0; i < 4; ++i) {
+        const double t = 0.2 + 0.2 * i;
+        const double x = c + (t - 0.5) * ball * 1.2;
+        const double y = upperEdge + sag * 0.75 * std::sin(t * kPi) * (4 * t * (1 - t));
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + (t - 0.5) * ball * 0.25, y + ball * 0.22 * (1.0 - 0.6 * opened));
+    }
+    outline(cr, palette::outline, std::max(1.6, ball * 0.08));
+    cairo_restore(cr);
+    ellipsePath(cr, c, c, ball, ball);
+    outline(cr);
     return canvas;
 }
 
@@ -470,6 +523,11 @@ ASSETGEN_JOB(gaia_planet)
     sheet.add(gaia::socketFrame, paintHole(kEye1Size, kEye1Ball));
     sheet.add(gaia::lowerEye.closedFrame, paintClosedEye(kEye2Size, kEye2Ball));
     sheet.add(gaia::lowerEye.openFrame, paintOpenEye(kEye2Size, kEye2Ball));
+    for (int step = 0; step < gaia::lidSteps; ++step) {
+        const double opened = (step + 1.0) / (gaia::lidSteps + 1.0);
+        sheet.add(gaia::foreheadEye.lidFrames[step], paintOpeningEye(kEye1Size, kEye1Ball, opened));
+        sheet.add(gaia::lowerEye.lidFrames[step], paintOpeningEye(kEye2Size, kEye2Ball, opened));
+    }
     sheet.add(gaia::bubbleFrame, paintBubble());
     sheet.add(gaia::questionWords, paintQuestion());
     sheet.add(gaia::sadWords, paintSad());
