@@ -62,8 +62,9 @@ public:
     // says nothing of that), the focus coming back, or restRedrawSeconds since the last frame.
     // The caller sleeps restBetweenPolls instead of drawing.
     [[nodiscard]] bool resting() const;
-    // A paused frame costs the software renderer about 30 ms: every five seconds is 0.6 % of a core.
-    static constexpr float restRedrawSeconds = 5.f;
+    // A paused frame costs the software renderer 30-50 ms with antialiasing, so redrawing every
+    // 5 s came to 0.2 s of a core in 10 s; every 30 s stays well under 1 %.
+    static constexpr float restRedrawSeconds = 30.f;
     // Short enough that the focus coming back or a close is answered at once to the eye.
     static constexpr std::chrono::milliseconds restBetweenPolls{100};
 
