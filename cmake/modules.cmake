@@ -54,3 +54,7 @@ foreach(module IN LISTS LUMIVOR_MODULES)
   endif()
 endforeach()
 target_include_directories(lumivor_resources PRIVATE ${STB_INCLUDE_DIR})
+# The sheet reader's header-only JSON parser: Debian's copy, kept apart from /usr/include for MinGW.
+if(WIN32)
+  target_include_directories(lumivor_resources PRIVATE ${LUMIVOR_CROSS_INCLUDE})
+endif()
