@@ -73,7 +73,12 @@ std::string wavRefusal(sf::InputStream& file, SoundFormat& format)
             if (size > fileSize - body)
                 return "data chunk declares " + std::to_string(size) + " bytes, "
                     + std::to_string(fileSize - body) + " follow";
-            format.frames = size / sampleBytes / format.channels;
+            // A partial frame at the end would leave the decoder's count between two frame counts.
+            const std::uint32_t frameBytes = sampleBytes * format.channels;
+            if (size % frameBytes != 0)
+                return "data chunk of " + std::to_string(size) + " bytes, not whole frames of "
+                    + std::to_string(frameBytes) + " bytes";
+            format.frames = size / frameBytes;
             return {};
         }
         at = body + size;

@@ -68,6 +68,9 @@ TEST(SoundHeader, WavFilesAreTakenOnlyWithTheirChunksInOrderAndTheirFieldsInBoun
     manyChunks.push_back(fmtChunk(mono));
     manyChunks.push_back(silentDataChunk(mono, 10));
     std::vector<std::string> enoughChunks(manyChunks.begin() + 2, manyChunks.end());
+    // Found by the fuzzer: 22 bytes of 24-bit stereo, three frames and a half.
+    const WavFields stereo24 = wavLayout(2, 48000, 24);
+    const std::string partialFrame = riffWave({fmtChunk(stereo24), riffChunk("data", std::string(22, '\0'))});
     std::string oggInside = riffWave({riffChunk("LIST", "OggS"), fmtChunk(mono), silentDataChunk(mono, 10)});
 
     const struct {
@@ -106,6 +109,7 @@ TEST(SoundHeader, WavFilesAreTakenOnlyWithTheirChunksInOrderAndTheirFieldsInBoun
         {"data longer than the file", overclaim, "data chunk declares 2147483632 bytes, 200 follow", {}},
         {"a minute and a second", wav(wavLayout(1, 8000, 8), 61 * 8000), "61 s long, over the limit of 60 s", {}},
         {"too many chunks", riffWave(manyChunks), "more than 64 chunks before the data chunk", {}},
+        {"a partial frame at the end", partialFrame, "data chunk of 22 bytes, not whole frames of 6 bytes", {}},
         {"an Ogg page inside", oggInside, "an Ogg page inside a WAV file", {}},
         {"empty", "", "not a WAV or Ogg Vorbis file", {}},
         {"FLAC", "fLaC" + std::string(100, '\0'), "not a WAV or Ogg Vorbis file", {}},
