@@ -9,6 +9,8 @@
 # LUMIVOR_BUILD_DIR (build/), and builds on half the cores unless LUMIVOR_JOBS is set.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
+# Leaks count as findings, except the few that system libraries keep.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$LUMIVOR_ROOT/scripts/lsan.supp}
 
 seconds=${1:-30}
 shift || true
