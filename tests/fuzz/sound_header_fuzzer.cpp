@@ -1,8 +1,9 @@
-// libFuzzer target for the sound-header reader: whatever the bytes, reading never crashes, a
-// refusal is one short line, and a file let through is within the limits and opens in SFML's
-// decoder (if at all) with the channels and rate read here and no more samples than declared.
+// libFuzzer target for the sound-header reader and the checked open the game uses: whatever the
+// bytes, reading never crashes, a refusal is one short line, and a file the game takes is within
+// the limits and decodes with the channels and rate read here and no more samples than declared.
 
 #include "fuzz_require.h"
+#include "resources/sound_decoder.h"
 #include "resources/sound_header.h"
 #include "resources/sound_limits.h"
 
@@ -40,9 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(format.channels >= 1 && format.channels <= maxSoundChannels);
     require(format.rate >= minSoundRate && format.rate <= maxSoundRate);
     require(format.frames / format.rate <= maxSeconds);
+    // The game's own open: the header again, the decoder, and the decoder held to the header.
     sf::InputSoundFile decoder;
-    if (!decoder.openFromStream(stream))
+    SoundFormat checked;
+    if (!openSoundDecoder(decoder, stream, maxSeconds, checked).empty())
         return 0;
+    require(checked.channels == format.channels && checked.rate == format.rate && checked.frames == format.frames);
     require(decoder.getChannelCount() == format.channels);
     require(decoder.getSampleRate() == format.rate);
     require(decoder.getSampleCount() <= format.frames * format.channels);
