@@ -121,12 +121,8 @@ lines=$(wc -l <"$errlog")
 echo "hostile pack and settings: title reached, $lines lines on stderr, peak $peak MiB"
 echo "window storm: 10000 x 10000 asked, ${width}x$height kept, peak $storm_peak MiB"
 
-# ---- 3. Stop signals in play, just after a volume change.
-name=$(basename "$full")
-for signal in TERM INT; do
-    printf 'fullscreen = false\nmuted = false\nvolume = 70\n' >"$settings"
-    log="$out/sig$signal.stdout"
-    errlog="$out/sig$signal.stderr"
+# Starts the full program with its output in $log and $errlog, and clicks START once loaded.
+start_playing() {
     (cd "$build" && exec "$full") >"$log" 2>"$errlog" &
     pid=$!
     find_window
@@ -135,6 +131,15 @@ for signal in TERM INT; do
     sleep 6
     xdotool mousemove --window "$wid" 400 470 click 1
     wait_log "entering play state" 10
+}
+
+# ---- 3. Stop signals in play, just after a volume change.
+name=$(basename "$full")
+for signal in TERM INT; do
+    printf 'fullscreen = false\nmuted = false\nvolume = 70\n' >"$settings"
+    log="$out/sig$signal.stdout"
+    errlog="$out/sig$signal.stderr"
+    start_playing
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
     xdotool key --window "$wid" minus
     sleep 0.1 # well within the quiet spell: the change is written on the way out
@@ -147,14 +152,7 @@ done
 # ---- 4. A paused game rests.
 log="$out/paused.stdout"
 errlog="$out/paused.stderr"
-(cd "$build" && exec "$full") >"$log" 2>"$errlog" &
-pid=$!
-find_window
-xdotool windowmove "$wid" 0 0
-wait_loaded 30
-sleep 6
-xdotool mousemove --window "$wid" 400 470 click 1
-wait_log "entering play state" 10
+start_playing
 xmessage -geometry -0-0 -title "Another program" "another program" &
 other=$!
 other_wid=""
