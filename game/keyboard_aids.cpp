@@ -20,6 +20,10 @@ const sf::Color ringShadowColour(24, 12, 48, 170);
 // The pointer keys and pads move: picture pixels a second at full push, and per arrow press.
 constexpr float keyPointerSpeed = 220.f;
 constexpr float keyPointerNudge = 8.f;
+// A held push starts at this share of full speed and reaches full speed after this long, so a
+// short press moves the pointer a little and a long one still crosses the planet.
+constexpr float keyPointerStartShare = 0.2f;
+constexpr float keyPointerRampSeconds = 0.8f;
 // The picture the game draws, whatever the window.
 constexpr float pictureWidth = 800.f;
 constexpr float pictureHeight = 600.f;
@@ -124,10 +128,14 @@ void KeyboardAids::nudge(Direction direction, sf::Vector2f& pointer, const Plane
 
 void KeyboardAids::steer(float seconds, sf::Vector2f& pointer, const PlanetWobble& planet)
 {
-    if (held.x == 0.f && held.y == 0.f)
+    if (held.x == 0.f && held.y == 0.f) {
+        heldSeconds = 0.f;
         return;
+    }
     takePointer(pointer, planet);
-    pointer = clampToPicture(pointer + held * (keyPointerSpeed * seconds));
+    heldSeconds = std::min(heldSeconds + seconds, keyPointerRampSeconds);
+    const float share = keyPointerStartShare + (1.f - keyPointerStartShare) * heldSeconds / keyPointerRampSeconds;
+    pointer = clampToPicture(pointer + held * (keyPointerSpeed * share * seconds));
 }
 
 void KeyboardAids::drawRing(sf::RenderTarget& target, const HotspotList& spots, const PlanetWobble& planet,

@@ -31,7 +31,12 @@ public:
     [[nodiscard]] std::optional<int> choose(const PlayerIntent& intent, const HotspotList& spots);
 
     // The held directions; steer() moves the pointer by them.
-    void setSteering(sf::Vector2f steering) { held = steering; }
+    void setSteering(sf::Vector2f steering)
+    {
+        held = steering;
+        if (held.x == 0.f && held.y == 0.f)
+            heldSeconds = 0.f;
+    }
     // An arrow press and a frame of held directions on a pointer-driven planet: the keys take the
     // pointer over (where the mouse left it on the planet, or at the planet's middle) and move it
     // within the picture.
@@ -61,6 +66,7 @@ private:
     bool keyboardInUse = false;
     bool pointerTaken = false;
     sf::Vector2f held;
+    float heldSeconds = 0.f; // how long the directions have been held without a let-go
     sf::CircleShape ringShape;
     sf::CircleShape ringShadow;
     sf::ConvexShape arrowShape;

@@ -3,6 +3,8 @@
 
 #include "game_rig.h"
 
+#include "game/keyboard_aids.h"
+#include "game/motion.h"
 #include "game/planet_transform.h"
 #include "levels/cut_scene.h"
 #include "support/sfml_printers.h"
@@ -287,3 +289,30 @@ TEST(KeyboardFocusStates, NothingIsClickableWhileThePlanetsSlideOrTheEndPlays)
 }
 
 } // namespace
+
+// A held push starts gently and speeds up: a short press nudges the pointer a little, so it does
+// not run through a rabbit, while a long one still crosses the planet at full speed.
+TEST(KeyboardPointer, AHeldPushStartsSlowAndReachesFullSpeedAfterAMoment)
+{
+    KeyboardAids aids;
+    const PlanetWobble planet{};
+    const auto travel = [&](float seconds) {
+        sf::Vector2f pointer(400.f, 300.f);
+        aids.setSteering({0.f, 0.f});
+        aids.setSteering({1.f, 0.f});
+        aids.steer(0.f, pointer, planet); // the keys take the pointer where it is
+        const float start = pointer.x;
+        for (float t = 0.f; t < seconds - 1e-4f; t += 1.f / 60.f)
+            aids.steer(1.f / 60.f, pointer, planet);
+        return pointer.x - start;
+    };
+    const float tenth = travel(0.1f);
+    EXPECT_GT(tenth, 2.f);
+    EXPECT_LT(tenth, 8.f) << "a tenth of a second's press moves a few pixels, not a rabbit's width";
+    // After the first second, full speed: 220 px a second.
+    const float second = travel(1.f);
+    const float twoSeconds = travel(2.f);
+    EXPECT_NEAR(twoSeconds - second, 220.f, 4.f);
+    // Letting go starts the next push slowly again.
+    EXPECT_NEAR(travel(0.1f), tenth, 0.01f);
+}
