@@ -1,5 +1,7 @@
 #include "app/letterbox_view.h"
 
+#include "resources/assets.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +42,12 @@ void LetterboxView::resize(sf::Vector2u windowSize)
     const float height = static_cast<float>(std::max(windowSize.y, 1u));
     view_.setViewport(sf::FloatRect(static_cast<float>(area_.left) / width, static_cast<float>(area_.top) / height,
                                     static_cast<float>(area_.width) / width, static_cast<float>(area_.height) / height));
+}
+
+int LetterboxView::pictureScale() const
+{
+    const double magnification = static_cast<double>(area_.width) / pictureWidth;
+    return magnification > largestPlainMagnification ? sharpScale : 1;
 }
 
 sf::Vector2i LetterboxView::toPicture(sf::Vector2i windowPixel) const

@@ -2,6 +2,7 @@
 
 #include "app/window_icon.h"
 #include "app/window_limits.h"
+#include "resources/assets.h"
 
 #include <algorithm>
 
@@ -65,6 +66,8 @@ void ShellWindow::fit(sf::Vector2u windowSize)
         renderWindow.setSize(kept);
     letterboxView.resize(kept);
     renderWindow.setView(letterboxView.view());
+    // Every sprite draws from the set that suits the new size from the next frame on.
+    setPictureScale(letterboxView.pictureScale());
 }
 
 void ShellWindow::showCursor(CursorKind wanted)

@@ -34,8 +34,8 @@ public:
 
     // Opens (or opens again) the window, fullscreen or not; the new window shows the arrow.
     void open(bool fullscreen);
-    // The window's size changed: the picture is fitted again. A size over largestWindowSize
-    // is sent back to it first.
+    // The window's size changed: the picture is fitted again, and the pictures drawn at the
+    // scale that size shows them at. A size over largestWindowSize is sent back to it first.
     void fit(sf::Vector2u windowSize);
     // The window is told only of a change of shape.
     void showCursor(CursorKind wanted);

@@ -22,6 +22,7 @@ constexpr float gatheringClearance = 22.f;
 
 void Game::draw(sf::RenderWindow& window)
 {
+    matchPictureScale();
     window.clear(sf::Color::Black);
     window.draw(background);
 
@@ -74,6 +75,9 @@ void Game::drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture
                       float angle) const
 {
     sf::Sprite planet(texture.getTexture());
+    // Back to planet pixels: a texture drawn at the picture's scale shows its extra detail through the view.
+    if (renderScale != 1)
+        planet.setScale(1.f / static_cast<float>(renderScale), 1.f / static_cast<float>(renderScale));
     planet.setPosition(x, y);
     planet.setRotation(angle);
     target.draw(planet);
@@ -117,9 +121,9 @@ void Game::drawGatheringOrbs(sf::RenderWindow& window) const
     }
 }
 
-sf::Sprite Game::placedEye() const
+PackSprite Game::placedEye() const
 {
-    sf::Sprite placed = eye.sprite;
+    PackSprite placed = eye.sprite;
     placed.setPosition(eye.x, eye.y);
     return placed;
 }
@@ -132,7 +136,7 @@ void Game::drawEyeRing(sf::RenderWindow& window) const
     // On the way to the end planet the ring draws in to the eye, which lets the orbs out there.
     if (state == StateTransition && current == lastLevel())
         shown = 1.f - smootherStep(0.f, transitionSeconds, stateClock.getElapsedTime().asSeconds());
-    const sf::Sprite placed = placedEye();
+    const PackSprite placed = placedEye();
     const float radius = shown * (widestDrawn(placed) / 2.f + ringGap);
     int count = 0;
     for (std::size_t i = 1; i < orbs.size(); ++i)
@@ -151,7 +155,7 @@ void Game::drawOrbHomeFlash(sf::RenderWindow& window) const
     const float strength = orbHomeFlashStrength(orbHomeAge);
     if (!eye.visible || strength <= 0.f || orbs.empty())
         return;
-    const sf::Sprite placed = placedEye();
+    const PackSprite placed = placedEye();
     // The orb that just arrived blooms round the eye and fades.
     drawSwellingGlow(window, orbs.back().sprite, drawnCentre(placed), widestDrawn(placed) * orbHomeFlashSize(orbHomeAge),
                      strength);

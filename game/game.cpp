@@ -73,8 +73,7 @@ void Game::setUpMotion()
 
 void Game::start()
 {
-    if (const sf::Texture* texture = getTexture("space-background.png"))
-        background.setTexture(*texture, true);
+    background.setPicture(getPicture("space-background.png"), true);
     layeredMusic.open(logger.get());
     stateClock.restart();
     if (const sf::SoundBuffer* buffer = getSoundBuffer("03-orbabsorb.wav"))
@@ -86,12 +85,32 @@ void Game::start()
 
 void Game::createRenderTextures()
 {
-    const bool createdRenderTexture = currentTexture.create(planetSize, planetSize);
+    renderScale = pictureScale();
+    const unsigned side = static_cast<unsigned>(planetSize * renderScale);
+    // Scenes draw in planet pixels whatever the texture's size.
+    const sf::View planetView(sf::FloatRect(0.f, 0.f, static_cast<float>(planetSize), static_cast<float>(planetSize)));
+    const bool createdRenderTexture = currentTexture.create(side, side);
     CHECK(createdRenderTexture, logger.get()) << "Couldn't create render texture!";
     currentTexture.setSmooth(true);
-    const bool createdPreviousRenderTexture = previousTexture.create(planetSize, planetSize);
+    currentTexture.setView(planetView);
+    const bool createdPreviousRenderTexture = previousTexture.create(side, side);
     CHECK(createdPreviousRenderTexture, logger.get()) << "Couldn't create render texture!";
     previousTexture.setSmooth(true);
+    previousTexture.setView(planetView);
+}
+
+void Game::matchPictureScale()
+{
+    if (state == StateInit || renderScale == pictureScale())
+        return;
+    createRenderTextures();
+    // What the textures held between two snapshots is drawn again at the new size.
+    if (state == StateLoad && current >= 1)
+        snapshot(*levels[static_cast<std::size_t>(current - 1)], currentTexture);
+    if (state == StateTransition) {
+        snapshot(*levels[static_cast<std::size_t>(current - 1)], previousTexture);
+        snapshot(*levels[static_cast<std::size_t>(current)], currentTexture);
+    }
 }
 
 sf::Vector2i Game::lastPointer() const

@@ -8,6 +8,7 @@
 #include "game/player_intent.h"
 #include "game/roster.h"
 #include "levels/cut_scene.h"
+#include "resources/pack_sprite.h"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -108,7 +109,10 @@ public:
 
 private:
     void setUpMotion();
+    // The planet textures at the picture's scale (planetSize a side at 1x), drawn into in planet pixels.
     void createRenderTextures();
+    // The window changed the picture's scale: the planet textures follow, with what they held.
+    void matchPictureScale();
 
     void stepLoad();
     void stepPlay(float seconds);
@@ -134,7 +138,7 @@ private:
     void drawEyeRing(sf::RenderWindow& window) const;
     void drawOrbHomeFlash(sf::RenderWindow& window) const;
     // The eye's sprite where it is drawn this frame.
-    [[nodiscard]] sf::Sprite placedEye() const;
+    [[nodiscard]] PackSprite placedEye() const;
 
     [[nodiscard]] int lastLevel() const { return static_cast<int>(levels.size()) - 1; }
 
@@ -153,6 +157,8 @@ private:
     const int planetY = planetHomeY;
     sf::RenderTexture currentTexture;
     sf::RenderTexture previousTexture;
+    // Texture pixels per planet pixel of the two render textures.
+    int renderScale = 1;
     GameState state = StateInit;
     PlanetWobble planetWobble;
     PlanetWobble previousWobble;
@@ -166,7 +172,7 @@ private:
     // The last known pointer in picture pixels, moved by the mouse or by keys; a pointer-driven
     // planet hears it every frame of its play.
     sf::Vector2f pointer{-1.f, -1.f};
-    sf::Sprite background;
+    PackSprite background;
     KeyboardAids aids;
 };
 

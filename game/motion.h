@@ -1,6 +1,7 @@
 #pragma once
 
-#include <SFML/Graphics/Sprite.hpp>
+#include "resources/pack_sprite.h"
+
 #include <SFML/System/Vector2.hpp>
 
 // Everything that moves in the game follows a Catmull-Rom spline through a few control points.
@@ -32,7 +33,7 @@ struct EyeFlight {
     float y = 0.f;
     int count = 0;
     bool visible = false;
-    sf::Sprite sprite;
+    PackSprite sprite;
 };
 
 // An orb a planet gave up: first its flight to the eye, at the end its gathering into the Gaia planet.
@@ -43,7 +44,7 @@ struct Orb {
     float y = 0.f;
     float t = 0.f;
     int count = 0;
-    sf::Sprite sprite;
+    PackSprite sprite;
     bool visible = false;
     // Seconds since the orb landed in the socket at the end, while its glow shows; negative otherwise.
     float glowAge = -1.f;

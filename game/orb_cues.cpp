@@ -20,13 +20,13 @@ sf::Vector2f mix(sf::Vector2f a, sf::Vector2f b, float w)
 }
 
 // An upright copy of `sprite` centred on `centre`, `size` pixels across at its widest; none for an empty one.
-std::optional<sf::Sprite> sizedCopy(const sf::Sprite& sprite, sf::Vector2f centre, float size)
+std::optional<PackSprite> sizedCopy(const PackSprite& sprite, sf::Vector2f centre, float size)
 {
     const sf::FloatRect local = sprite.getLocalBounds();
     const float widest = std::max(local.width, local.height);
     if (widest <= 0.f || size <= 0.f)
         return std::nullopt;
-    sf::Sprite copy = sprite;
+    PackSprite copy = sprite;
     copy.setRotation(0.f);
     copy.setOrigin(local.left + local.width / 2.f, local.top + local.height / 2.f);
     copy.setScale(size / widest, size / widest);
@@ -36,25 +36,25 @@ std::optional<sf::Sprite> sizedCopy(const sf::Sprite& sprite, sf::Vector2f centr
 
 } // namespace
 
-sf::Vector2f drawnCentre(const sf::Sprite& sprite)
+sf::Vector2f drawnCentre(const PackSprite& sprite)
 {
     const sf::FloatRect box = sprite.getGlobalBounds();
     return {box.left + box.width / 2.f, box.top + box.height / 2.f};
 }
 
-float widestDrawn(const sf::Sprite& sprite)
+float widestDrawn(const PackSprite& sprite)
 {
     const sf::FloatRect box = sprite.getGlobalBounds();
     return std::max(box.width, box.height);
 }
 
-void drawSized(sf::RenderTarget& target, const sf::Sprite& sprite, sf::Vector2f centre, float size)
+void drawSized(sf::RenderTarget& target, const PackSprite& sprite, sf::Vector2f centre, float size)
 {
     if (const auto copy = sizedCopy(sprite, centre, size))
         target.draw(*copy);
 }
 
-void drawSwellingGlow(sf::RenderTarget& target, const sf::Sprite& sprite, sf::Vector2f centre, float size,
+void drawSwellingGlow(sf::RenderTarget& target, const PackSprite& sprite, sf::Vector2f centre, float size,
                       float strength)
 {
     auto copy = sizedCopy(sprite, centre, size);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "resources/pack_sprite.h"
+
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Vector2.hpp>
 
 // Pictures layered over the game's orbs that never move them: the orbs collected so far
@@ -16,12 +17,12 @@ inline constexpr float ringGap = 18.f;
 inline constexpr float ringOrbSize = 26.f;
 
 // The middle of a sprite as it would be drawn now, and its width or height, whichever is larger.
-[[nodiscard]] sf::Vector2f drawnCentre(const sf::Sprite& sprite);
-[[nodiscard]] float widestDrawn(const sf::Sprite& sprite);
+[[nodiscard]] sf::Vector2f drawnCentre(const PackSprite& sprite);
+[[nodiscard]] float widestDrawn(const PackSprite& sprite);
 
 // A copy of `sprite` added onto the picture, centred on `centre`, `size` pixels across at its
 // widest and `strength` (0..1) as bright as the sprite itself.
-void drawSwellingGlow(sf::RenderTarget& target, const sf::Sprite& sprite, sf::Vector2f centre, float size,
+void drawSwellingGlow(sf::RenderTarget& target, const PackSprite& sprite, sf::Vector2f centre, float size,
                       float strength);
 
 // The flash's strength and size (as a share of the eye's) `age` seconds after an orb arrived;
@@ -33,7 +34,7 @@ void drawSwellingGlow(sf::RenderTarget& target, const sf::Sprite& sprite, sf::Ve
 [[nodiscard]] sf::Vector2f ringPlace(sf::Vector2f centre, int index, int count, float turn, float radius);
 
 // Draws `sprite` with its middle at `centre` and `size` pixels across at its widest.
-void drawSized(sf::RenderTarget& target, const sf::Sprite& sprite, sf::Vector2f centre, float size);
+void drawSized(sf::RenderTarget& target, const PackSprite& sprite, sf::Vector2f centre, float size);
 
 // The circle the gathering orbs are drawn on round the end planet's globe, in window pixels.
 struct GatheringCircle {

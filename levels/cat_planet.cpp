@@ -163,7 +163,7 @@ bool Level6::isFalling(int index) const
 // The sitting picture sinks below the line its feet stood on, which is inside the hole's opening.
 void Level6::drawFalling(sf::RenderTarget& target, Rabbit& rabbit)
 {
-    sf::Sprite& sprite = rabbit.idleSprite;
+    PackSprite& sprite = rabbit.idleSprite;
     const sf::IntRect whole = sprite.getTextureRect();
     const float feet = static_cast<float>(cat::rabbitFeet.y);
     const int sunk = static_cast<int>(std::min(rabbit.fallSeconds / fallDuration, 1.f) * feet);

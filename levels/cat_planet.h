@@ -3,9 +3,9 @@
 #include "common/game_clock.h"
 #include "levels/level.h"
 #include "levels/sprite_animation.h"
+#include "resources/pack_sprite.h"
 
 #include <SFML/Graphics/Rect.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 
 #include <cstddef>
 #include <vector>
@@ -24,7 +24,7 @@ public:
         float x = 0.f; // top-left corner of the drawn rabbit
         float y = 0.f;
         RabbitState state = Idle;
-        sf::Sprite idleSprite;
+        PackSprite idleSprite;
         SpriteAnimation runAnimation;
         Target target;
         float fallSeconds = 0.f; // how long it has been falling into the hole, once gone
@@ -38,7 +38,7 @@ public:
     void onClick(int /*x*/, int /*y*/) override {}
     void onMouseMove(int x, int y) override;
     void takeOrb() override { orbTaken = true; }
-    [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    [[nodiscard]] PackSprite getOrbSprite() override { return orbSprite; }
 
     // Read-only views for the tests and tools: what a player could see on screen.
     [[nodiscard]] int getRabbitCount() const { return static_cast<int>(rabbits.size()); }
@@ -60,21 +60,21 @@ private:
     void drawWary(sf::RenderTarget& target, const Rabbit& rabbit);
     void drawFalling(sf::RenderTarget& target, Rabbit& rabbit);
 
-    sf::Sprite planetSprite;
-    sf::Sprite orbSprite;
+    PackSprite planetSprite;
+    PackSprite orbSprite;
     bool orbTaken = false;
     bool complete = false;
     bool mouthOpen = false;
     GameClock mouthClock;
-    sf::Sprite mouthOpenSprite;
-    sf::Sprite mouthClosedSprite;
-    sf::Sprite eyesOpenSprite;
-    sf::Sprite eyesClosedSprite;
+    PackSprite mouthOpenSprite;
+    PackSprite mouthClosedSprite;
+    PackSprite eyesOpenSprite;
+    PackSprite eyesClosedSprite;
     int rabbitHalfWidth = 0;
     int rabbitHalfHeight = 0;
     std::vector<Rabbit> rabbits;
     GameClock scareClock;
-    sf::Sprite warySprite;
+    PackSprite warySprite;
     int pointerX = 0;
     int pointerY = 0;
     bool pointerSeen = false;

@@ -63,7 +63,7 @@ void CutScene::load()
         SpeechBubble& bubble = bubbles[i];
         const sf::Vector2f corner = positionOf(place.at);
         // A fresh sprite each load, so a second load does not mirror the bubble back.
-        bubble.background = sf::Sprite();
+        bubble.background = PackSprite();
         sheet.makeSprite(bubble.background, gaia::bubbleFrame, corner);
         bubble.x = corner.x;
         bubble.y = corner.y;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "levels/level.h"
+#include "resources/pack_sprite.h"
 
-#include <SFML/Graphics/Sprite.hpp>
 
 #include <array>
 #include <cstdint>
@@ -11,8 +11,8 @@
 struct SpeechBubble {
     static constexpr int pathLength = 7;
 
-    sf::Sprite background;
-    sf::Sprite text;
+    PackSprite background;
+    PackSprite text;
     float x = 0.f;
     float y = 0.f;
     float pathX[pathLength] = {};
@@ -35,7 +35,7 @@ public:
     // A click anywhere dismisses the bubble on show.
     void onClick(int x, int y) override;
     void takeOrb() override {}
-    [[nodiscard]] sf::Sprite getOrbSprite() override { return sf::Sprite(); }
+    [[nodiscard]] PackSprite getOrbSprite() override { return PackSprite(); }
     // Anywhere, until every bubble is dismissed.
     [[nodiscard]] HotspotList hotspots() const override;
 
@@ -49,7 +49,7 @@ public:
 
 private:
     std::array<SpeechBubble, bubbleCount> bubbles;
-    sf::Sprite clickCue; // "click to go on", under the words of every bubble
+    PackSprite clickCue; // "click to go on", under the words of every bubble
     std::int32_t currentBubble = 0;
     bool bubblesDone = false;
 };

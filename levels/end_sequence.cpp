@@ -82,12 +82,12 @@ void EndSequence::takeOrb()
     orbTaken = true;
 }
 
-sf::Sprite EndSequence::getOrbSprite()
+PackSprite EndSequence::getOrbSprite()
 {
     return orbSprite;
 }
 
-void EndSequence::returnEye(const sf::Sprite& eye, float /*x*/, float /*y*/)
+void EndSequence::returnEye(const PackSprite& eye, float /*x*/, float /*y*/)
 {
     // The game's socket flight already ends at the socket, so the eye is simply seated there.
     returnedEye = eye;

@@ -2,8 +2,8 @@
 
 #include "levels/gaia_eye.h"
 #include "levels/level.h"
+#include "resources/pack_sprite.h"
 
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 
 #include <vector>
@@ -21,25 +21,25 @@ public:
     [[nodiscard]] bool isComplete() override;
     void onClick(int /*x*/, int /*y*/) override {}
     void takeOrb() override;
-    [[nodiscard]] sf::Sprite getOrbSprite() override;
+    [[nodiscard]] PackSprite getOrbSprite() override;
 
     // The flying eye has arrived at planet-local (x, y); from now on it sits in its socket.
-    void returnEye(const sf::Sprite& eye, float x, float y);
+    void returnEye(const PackSprite& eye, float x, float y);
 
     [[nodiscard]] bool isEyeReturned() const { return eyeReturned; }
-    [[nodiscard]] const sf::Sprite& getReturnedEye() const { return returnedEye; }
+    [[nodiscard]] const PackSprite& getReturnedEye() const { return returnedEye; }
     [[nodiscard]] const std::vector<GaiaEye>& getEyes() const { return eyes; }
     // How bright Gaia glows round its returned eye, 0 (none) to 1.
     [[nodiscard]] float homeGlow() const;
 
 private:
     std::vector<GaiaEye> eyes;
-    sf::Sprite holeSprite;
-    sf::Sprite planetSprite;
-    sf::Sprite orbSprite;
+    PackSprite holeSprite;
+    PackSprite planetSprite;
+    PackSprite orbSprite;
     bool orbTaken = false;
     bool eyeReturned = false;
-    sf::Sprite returnedEye;
+    PackSprite returnedEye;
     float returnProgress = 0.f;
     // Seconds since the eye came home, and the soft light drawn round it.
     float homeSeconds = 0.f;

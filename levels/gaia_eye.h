@@ -2,13 +2,13 @@
 
 #include "levels/layout/gaia.h"
 #include "levels/sprite_animation.h"
+#include "resources/pack_sprite.h"
 
 #include <SFML/Graphics/Rect.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 
 // One eye of the Gaia face: the idle picture, where it takes clicks, and its opening.
 struct GaiaEye {
-    sf::Sprite sprite;
+    PackSprite sprite;
     sf::IntRect hitRect;
     SpriteAnimation animation;
     bool opened = false;

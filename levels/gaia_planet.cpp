@@ -28,8 +28,8 @@ constexpr float pi = 3.14159265f;
 
 } // namespace
 
-void buildGaiaFace(std::vector<GaiaEye>& eyes, sf::Sprite& holeSprite, sf::Sprite& planetSprite,
-                   sf::Sprite& orbSprite, bool openIdle)
+void buildGaiaFace(std::vector<GaiaEye>& eyes, PackSprite& holeSprite, PackSprite& planetSprite,
+                   PackSprite& orbSprite, bool openIdle)
 {
     const SceneSheet sheet(gaia::sheet);
     sheet.makeSprite(planetSprite, gaia::body);
@@ -81,8 +81,8 @@ float lidShimmer(float sinceLoad, int eyeIndex)
     return wave * wave;
 }
 
-void drawGaiaFace(sf::RenderTarget& target, const std::vector<GaiaEye>& eyes, const sf::Sprite& holeSprite,
-                  const sf::Sprite& planetSprite, bool orbTaken)
+void drawGaiaFace(sf::RenderTarget& target, const std::vector<GaiaEye>& eyes, const PackSprite& holeSprite,
+                  const PackSprite& planetSprite, bool orbTaken)
 {
     target.draw(planetSprite);
     for (std::size_t i = 0; i < eyes.size(); ++i) {
@@ -94,7 +94,7 @@ void drawGaiaFace(sf::RenderTarget& target, const std::vector<GaiaEye>& eyes, co
             if (lid < 0) {
                 target.draw(eye.animation.sprite);
             } else {
-                sf::Sprite lidded = eye.animation.sprite;
+                PackSprite lidded = eye.animation.sprite;
                 lidded.setTextureRect(eye.lidFrames[lid]);
                 target.draw(lidded);
             }
@@ -121,7 +121,7 @@ void Level1::draw(sf::RenderTarget& target)
         const float glint = lidShimmer(sinceLoad, static_cast<int>(i));
         if (eyes[i].opened || glint <= 0.f)
             continue;
-        sf::Sprite light = eyes[i].sprite;
+        PackSprite light = eyes[i].sprite;
         const auto level = static_cast<sf::Uint8>(shimmerStrength * glint);
         light.setColor(sf::Color(level, level, level));
         target.draw(light, sf::BlendAdd);
@@ -174,7 +174,7 @@ void Level1::takeOrb()
     orbTaken = true;
 }
 
-sf::Sprite Level1::getOrbSprite()
+PackSprite Level1::getOrbSprite()
 {
     return orbSprite;
 }

@@ -78,7 +78,7 @@ void Level3::draw(sf::RenderTarget& target)
         if (i == lava::streamlessGargoyle && right)
             target.draw(centreHeat.sprite);
         // The four gargoyles share the four facing pictures, so draw a positioned copy.
-        sf::Sprite picture = facingSprites[gargoyle.facing];
+        PackSprite picture = facingSprites[gargoyle.facing];
         picture.setPosition(static_cast<float>(gargoyle.x), static_cast<float>(gargoyle.y));
         target.draw(picture);
         if (i != lava::streamlessGargoyle && right)

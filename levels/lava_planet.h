@@ -3,9 +3,9 @@
 #include "levels/layout/lava.h"
 #include "levels/level.h"
 #include "levels/sprite_animation.h"
+#include "resources/pack_sprite.h"
 
 #include <SFML/Graphics/Rect.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/System/Vector2.hpp>
 
 // One stone gargoyle of the lava planet: where it stands, what turns it, which way it looks.
@@ -32,7 +32,7 @@ public:
     void onMouseMove(int /*x*/, int /*y*/) override {}
     // The orb is never drawn here, so there is nothing to hide.
     void takeOrb() override {}
-    [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    [[nodiscard]] PackSprite getOrbSprite() override { return orbSprite; }
     // Every gargoyle until all four look the right way; ids are gargoyle indices.
     [[nodiscard]] HotspotList hotspots() const override;
 
@@ -47,16 +47,16 @@ public:
 private:
     void turn(int index);
 
-    sf::Sprite facingSprites[layout::lava::facingCount]; // one picture per facing, shared by all four
+    PackSprite facingSprites[layout::lava::facingCount]; // one picture per facing, shared by all four
     SpriteAnimation lavaFlows[gargoyleCount];
     Gargoyle gargoyles[gargoyleCount];
     sf::Vector2i poolPosition;
-    sf::Sprite poolSprites[layout::lava::poolLevelCount];
+    PackSprite poolSprites[layout::lava::poolLevelCount];
     SpriteAnimation poolAnimation;
     // Only a picture: the sign that the streamless gargoyle faces its way.
     SpriteAnimation centreHeat;
-    sf::Sprite planetSprite;
-    sf::Sprite orbSprite;
+    PackSprite planetSprite;
+    PackSprite orbSprite;
     int correctCount = 0;
     bool complete = false;
     bool allCorrect = false;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "levels/hotspot.h"
+#include "resources/pack_sprite.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 
 // A scene of the game: a planet puzzle, the cut scene or the end scene. The game
 // drives it through these operations and draws it into a 512 x 512 target
@@ -21,7 +21,7 @@ public:
     virtual void onClick(int x, int y) = 0;
     virtual void onMouseMove(int /*x*/, int /*y*/) {}
     virtual void takeOrb() = 0;
-    [[nodiscard]] virtual sf::Sprite getOrbSprite() = 0;
+    [[nodiscard]] virtual PackSprite getOrbSprite() = 0;
     // What a click would act on now; the scene's own click handling reads the same list.
     // None by default: a scene driven by the pointer alone, or one that waits for nothing.
     [[nodiscard]] virtual HotspotList hotspots() const { return {}; }

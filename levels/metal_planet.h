@@ -3,22 +3,22 @@
 #include "common/game_clock.h"
 #include "levels/layout/metal.h"
 #include "levels/level.h"
+#include "resources/pack_sprite.h"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Rect.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 
 // A push switch of the machine and the display it drives.
 struct MetalSwitch {
-    sf::Sprite offSprite;
-    sf::Sprite onSprite;
+    PackSprite offSprite;
+    PackSprite onSprite;
     bool ready = true;
     GameClock releaseClock;
     sf::IntRect hitRect;
     int symbol = 0;
     int targetSymbol = 0;
-    sf::Sprite symbolSprites[layout::metal::symbolCount];
-    sf::Sprite matchSprite; // only a picture: the display shows its target
+    PackSprite symbolSprites[layout::metal::symbolCount];
+    PackSprite matchSprite; // only a picture: the display shows its target
 };
 
 // The metal planet: set both displays to their first symbol and the hatch lets the orb out.
@@ -32,7 +32,7 @@ public:
     void onClick(int x, int y) override;
     void onMouseMove(int /*x*/, int /*y*/) override {}
     void takeOrb() override;
-    [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    [[nodiscard]] PackSprite getOrbSprite() override { return orbSprite; }
     // The switches ready to be pressed while the hatch is shut; ids: 0 left, 1 right.
     [[nodiscard]] HotspotList hotspots() const override;
 
@@ -47,15 +47,15 @@ public:
 private:
     [[nodiscard]] MetalSwitch& switchWithId(int id) { return id == 0 ? leftSwitch : rightSwitch; }
 
-    sf::Sprite planetSprite;
-    sf::Sprite orbSprite;
+    PackSprite planetSprite;
+    PackSprite orbSprite;
     bool orbTaken = false;
     bool complete = false;
     bool hatchOpen = false;
-    sf::Sprite lightOffSprite;
-    sf::Sprite lightOnSprite;
-    sf::Sprite doorOpenSprite;
-    sf::Sprite doorClosedSprite;
+    PackSprite lightOffSprite;
+    PackSprite lightOnSprite;
+    PackSprite doorOpenSprite;
+    PackSprite doorClosedSprite;
     GameClock hatchClock;
     sf::Vector2f riseFrom;
     sf::Vector2f riseTo;

@@ -2,9 +2,9 @@
 
 #include "levels/level.h"
 #include "levels/sprite_animation.h"
+#include "resources/pack_sprite.h"
 
 #include <SFML/Graphics/Rect.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 // One mushroom of the mushroom planet: idle picture, click area and its pop.
 struct Mushroom {
-    sf::Sprite sprite;
+    PackSprite sprite;
     sf::IntRect hitRect;
     SpriteAnimation animation;
     bool popping = false;
@@ -30,7 +30,7 @@ public:
     void onClick(int x, int y) override;
     void onMouseMove(int /*x*/, int /*y*/) override {}
     void takeOrb() override { orbTaken = true; }
-    [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    [[nodiscard]] PackSprite getOrbSprite() override { return orbSprite; }
     // The small mushrooms still standing; ids are mushroom indices (the top one is never listed).
     [[nodiscard]] HotspotList hotspots() const override;
 
@@ -43,8 +43,8 @@ public:
 private:
     // Entry 0 is the top mushroom, which only pops once the other twelve have.
     std::vector<Mushroom> mushrooms;
-    sf::Sprite planetSprite;
-    sf::Sprite orbSprite;
+    PackSprite planetSprite;
+    PackSprite orbSprite;
     bool orbTaken = false;
     std::int32_t poppedCount = 0;
     bool complete = false;

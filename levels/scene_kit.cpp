@@ -2,36 +2,33 @@
 
 #include "resources/assets.h"
 
-#include <SFML/Graphics/Texture.hpp>
-
 #include <algorithm>
 
-SceneSheet::SceneSheet(const layout::Sheet& sheet) : files(sheet), texture(getTexture(sheet.picture)) {}
+SceneSheet::SceneSheet(const layout::Sheet& sheet) : files(sheet), picture(getPicture(sheet.picture)) {}
 
 sf::IntRect SceneSheet::frame(const char* name) const
 {
     return getFrame(files.frames, name);
 }
 
-void SceneSheet::makeSprite(sf::Sprite& sprite, const sf::IntRect& sheetRect, sf::Vector2f position) const
+void SceneSheet::makeSprite(PackSprite& sprite, const sf::IntRect& sheetRect, sf::Vector2f position) const
 {
-    if (texture != nullptr)
-        sprite.setTexture(*texture);
+    sprite.setPicture(picture);
     sprite.setTextureRect(sheetRect);
     sprite.setPosition(position);
 }
 
-void SceneSheet::makeSprite(sf::Sprite& sprite, const char* frameName, sf::Vector2f position) const
+void SceneSheet::makeSprite(PackSprite& sprite, const char* frameName, sf::Vector2f position) const
 {
     makeSprite(sprite, frame(frameName), position);
 }
 
-void SceneSheet::makeSprite(sf::Sprite& sprite, const char* frameName, layout::Point at) const
+void SceneSheet::makeSprite(PackSprite& sprite, const char* frameName, layout::Point at) const
 {
     makeSprite(sprite, frame(frameName), positionOf(at));
 }
 
-void SceneSheet::makeSprite(sf::Sprite& sprite, const layout::Placed& placed) const
+void SceneSheet::makeSprite(PackSprite& sprite, const layout::Placed& placed) const
 {
     makeSprite(sprite, placed.frame, placed.at);
 }
@@ -46,8 +43,8 @@ void SceneSheet::makeAnimation(SpriteAnimation& animation, const char* const* fr
 void SceneSheet::makeAnimation(SpriteAnimation& animation, const char* const* frameNames, int frameCount,
                                AnimationTiming timing, layout::Point at, sf::Vector2i size) const
 {
-    if (texture != nullptr)
-        animation.resetTexture(*texture);
+    if (picture.plain != nullptr)
+        animation.resetPicture(picture);
     animation.sprite.setPosition(positionOf(at));
     animation.frameTime = timing.frameTime;
     animation.loop = timing.loop;

@@ -26,7 +26,7 @@ SpriteAnimation::SpriteAnimation(const sf::Texture* texture)
 {
     if (texture == nullptr)
         return;
-    sprite = sf::Sprite(*texture);
+    sprite = PackSprite(*texture);
     frameTime = 1.f;
     currentFrame = 0;
     elapsed = 0.f;
@@ -36,9 +36,9 @@ SpriteAnimation::SpriteAnimation(const sf::Texture* texture)
     showFrame(0);
 }
 
-void SpriteAnimation::resetTexture(const sf::Texture& texture)
+void SpriteAnimation::resetPicture(const PackPicture& picture)
 {
-    sprite = sf::Sprite(texture);
+    sprite = PackSprite(picture);
     frameTime = 1.f;
     currentFrame = 0;
     frameCount = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <SFML/Graphics/Sprite.hpp>
+#include "resources/pack_sprite.h"
+
 #include <SFML/Graphics/Texture.hpp>
 
 #include <cstdint>
@@ -23,12 +24,13 @@ struct SpriteAnimation {
     std::int32_t currentFrame = 0;
     float elapsed = 0.f;
     bool finished = false;
-    sf::Sprite sprite;
+    PackSprite sprite;
 
     SpriteAnimation() = default;
     explicit SpriteAnimation(const sf::Texture* texture);
 
-    void resetTexture(const sf::Texture& texture);
+    void resetTexture(const sf::Texture& texture) { resetPicture({&texture, nullptr}); }
+    void resetPicture(const PackPicture& picture);
     void restart();
     void showFrame(int index);
     // Advances at most one frame per call; surplus time is dropped in whole frame times.

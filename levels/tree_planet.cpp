@@ -66,7 +66,7 @@ void Level5::draw(sf::RenderTarget& target)
     target.draw(planetSprite);
     for (const Fruit& fruit : fruits) {
         // Green and red share one picture each, so draw a positioned copy.
-        sf::Sprite picture = fruit.green ? greenFruitSprite : redFruitSprite;
+        PackSprite picture = fruit.green ? greenFruitSprite : redFruitSprite;
         picture.setPosition(static_cast<float>(fruit.x), static_cast<float>(fruit.y));
         target.draw(picture);
     }

@@ -3,9 +3,9 @@
 #include "levels/level.h"
 #include "levels/tree_links.h"
 #include "levels/sprite_animation.h"
+#include "resources/pack_sprite.h"
 
 #include <SFML/Graphics/Rect.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 
 #include <vector>
 
@@ -29,7 +29,7 @@ public:
     void onClick(int x, int y) override;
     void onMouseMove(int /*x*/, int /*y*/) override {}
     void takeOrb() override { orbTaken = true; }
-    [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    [[nodiscard]] PackSprite getOrbSprite() override { return orbSprite; }
     // Every fruit until the tree starts growing; ids are fruit indices.
     [[nodiscard]] HotspotList hotspots() const override;
 
@@ -44,16 +44,16 @@ private:
     [[nodiscard]] bool allGreen() const;
     [[nodiscard]] int greenCount() const;
 
-    sf::Sprite planetSprite;
-    sf::Sprite orbSprite;
+    PackSprite planetSprite;
+    PackSprite orbSprite;
     bool orbTaken = false;
     bool complete = false;
     bool growing = false;
-    sf::Sprite greenFruitSprite;
-    sf::Sprite redFruitSprite;
+    PackSprite greenFruitSprite;
+    PackSprite redFruitSprite;
     std::vector<Fruit> fruits;
     SpriteAnimation growthAnimation;
-    sf::Sprite grownSprite;
+    PackSprite grownSprite;
     // The goal bud with 0..12 petals green, one picture per count.
-    sf::Sprite goalSprites[treelinks::fruitCount + 1];
+    PackSprite goalSprites[treelinks::fruitCount + 1];
 };

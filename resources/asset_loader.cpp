@@ -87,6 +87,74 @@ void loadImage(const char* name)
     pendingImages.push_back({name, std::move(image)});
 }
 
+// The plain picture `name` as decoded just before; null when it did not load.
+const sf::Image* decodedPicture(const std::string& name)
+{
+    for (const PendingImage& pending : pendingImages)
+        if (pending.name == name && pending.image && pending.image->getSize().x > 0)
+            return pending.image.get();
+    return nullptr;
+}
+
+// Whether the pack has a sharp set at all: a pack made without it is a plain pack, not a damaged one.
+bool packHasSharpFolder()
+{
+    AssetFile folder;
+    const std::string path = assetPath(sharpFolder);
+    return !folder.open(path.substr(0, path.size() - 1)) && folder.failure() == "is a directory";
+}
+
+// Set once per load, before the pictures: the sharp folder is looked for once.
+bool sharpFolderPresent = false;
+
+// Empty when the sharp copy fits its plain picture, otherwise why not.
+std::string sharpMisfit(const sf::Image& sharp, const sf::Image& plain)
+{
+    const sf::Vector2u want(plain.getSize().x * sharpScale, plain.getSize().y * sharpScale);
+    if (sharp.getSize() == want)
+        return {};
+    return std::to_string(sharp.getSize().x) + "x" + std::to_string(sharp.getSize().y) + " pixels, not "
+        + std::to_string(want.x) + "x" + std::to_string(want.y);
+}
+
+// The sharp copy of a picture that loaded; a missing or refused one leaves the plain picture in its place.
+void loadSharpImage(const char* name)
+{
+    const sf::Image* plain = decodedPicture(name);
+    if (!sharpFolderPresent || plain == nullptr || stopping())
+        return;
+    const std::string sharpName = std::string(sharpFolder) + name;
+    const auto refused = [&sharpName](const std::string& why) {
+        std::cerr << "Unable to load file: " << sharpName << " (" << why << "); the 1x picture stands in\n";
+    };
+    auto image = std::make_unique<sf::Image>();
+    AssetFile file;
+    if (!openForLoader(file, sharpName.c_str()))
+        return refused(file.failure());
+    if (const std::string refusal = imageRefusal(file); !refusal.empty())
+        return refused(refusal);
+    const LibraryMessages messages;
+    if (!image->loadFromStream(file) || stopping()) {
+        if (!stopping())
+            refused(messages.explain("cannot be decoded"));
+        return;
+    }
+    if (const std::string misfit = sharpMisfit(*image, *plain); !misfit.empty())
+        return refused(misfit);
+    pendingSharpImages.push_back({name, std::move(image)});
+}
+
+// A picture and then its sharp copy, each guarded on its own.
+void loadPicture(const char* name)
+{
+    loadImage(name);
+    try {
+        loadSharpImage(name);
+    } catch (...) {
+        // Out of memory for the copy: the plain picture stands in, as for any refused copy.
+    }
+}
+
 // The picture a sheet's frames lie in: the image of the same stem, decoded just before.
 sf::Vector2u atlasSizeOf(const std::string& sheetName)
 {
@@ -265,7 +333,8 @@ void loadAssets()
     assetsTotal.store(manifestSize, std::memory_order_release);
 
     std::cout << "loading images\n" << std::flush;
-    if (!loadSection(imageFiles, loadImage, imageFailed))
+    sharpFolderPresent = packHasSharpFolder();
+    if (!loadSection(imageFiles, loadPicture, imageFailed))
         return;
 
     std::cout << "loading spritedata\n" << std::flush;
@@ -289,4 +358,18 @@ void finishTextures()
         pending.image.reset();
     }
     pendingImages.clear();
+    for (PendingImage& pending : pendingSharpImages) {
+        auto texture = std::make_unique<sf::Texture>();
+        // A copy the GPU will not take leaves the plain picture in its place.
+        if (pending.image && texture->loadFromImage(*pending.image, sf::IntRect())) {
+            texture->setSmooth(true);
+            texture->generateMipmap();
+            sharpTextureTable[pending.name] = std::move(texture);
+        } else {
+            std::cerr << "Unable to creature texture from loaded image: " << sharpFolder << pending.name
+                      << "; the 1x picture stands in\n";
+        }
+        pending.image.reset();
+    }
+    pendingSharpImages.clear();
 }

@@ -6,6 +6,8 @@
 
 namespace {
 
+int shownScale = 1;
+
 // A null name is looked up (and reported) as the empty name.
 std::string_view nameOf(const char* name)
 {
@@ -51,4 +53,26 @@ sf::IntRect getFrame(const char* sheetFileName, const char* frameName)
         return {};
     }
     return rect->second;
+}
+
+const sf::Texture* getSharpTexture(const char* fileName)
+{
+    const auto entry = sharpTextureTable.find(nameOf(fileName));
+    return entry == sharpTextureTable.end() ? nullptr : entry->second.get();
+}
+
+PackPicture getPicture(const char* fileName)
+{
+    const sf::Texture* plain = getTexture(fileName);
+    return {plain, plain != nullptr ? getSharpTexture(fileName) : nullptr};
+}
+
+void setPictureScale(int scale)
+{
+    shownScale = scale == sharpScale ? sharpScale : 1;
+}
+
+int pictureScale()
+{
+    return shownScale;
 }

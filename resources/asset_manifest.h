@@ -55,5 +55,8 @@ inline constexpr int spriteSheetFileCount = static_cast<int>(sizeof(spriteSheetF
 inline constexpr int soundFileCount = static_cast<int>(sizeof(soundFiles) / sizeof(soundFiles[0]));
 inline constexpr int manifestSize = imageFileCount + spriteSheetFileCount + soundFileCount;
 
+// The folder inside the pack that holds the sharp copy of every picture, under the same names.
+inline constexpr const char* sharpFolder = "2x/";
+
 // Where every asset is opened from, relative to the working directory.
 inline constexpr const char* assetFolder = "assets/";

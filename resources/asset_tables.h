@@ -30,7 +30,10 @@ using FrameTable = std::map<std::string, FrameMap, std::less<>>;
 // The tables themselves are never destroyed, so a lookup after their contents are freed is a
 // miss, not a crash; their contents are freed once, by releaseAssets (the shell does it at its end).
 extern TextureTable& textureTable;
+// The sharp copies that loaded and fit their plain picture; a name without one is absent.
+extern TextureTable& sharpTextureTable;
 extern SoundBufferTable& soundBufferTable;
 extern FrameTable& frameTable;
 
 extern std::vector<PendingImage> pendingImages;
+extern std::vector<PendingImage> pendingSharpImages;

@@ -24,11 +24,11 @@ public:
     void enter() override;
     FrontEndState work(const ScreenFrame& frame) override;
 
-    [[nodiscard]] const sf::Sprite& picture() const { return picture_; }
+    [[nodiscard]] const PackSprite& picture() const { return picture_; }
 
 private:
     std::unique_ptr<Game>& game;
     IntroTune& intro;
-    sf::Sprite picture_;
+    PackSprite picture_;
     GameClock risingClock;
 };

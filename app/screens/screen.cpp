@@ -2,10 +2,9 @@
 
 #include "resources/assets.h"
 
-void showPicture(sf::Sprite& sprite, const char* fileName, float x, float y)
+void showPicture(PackSprite& sprite, const char* fileName, float x, float y)
 {
-    if (const sf::Texture* texture = getTexture(fileName))
-        sprite.setTexture(*texture, true);
+    sprite.setPicture(getPicture(fileName), true);
     sprite.setPosition(x, y);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/input_translator.h"
+#include "resources/pack_sprite.h"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
 
 // The screens in the order the program shows them.
@@ -49,6 +49,6 @@ public:
 };
 
 // A sprite over a whole pack picture at (x, y); a missing picture leaves it empty.
-void showPicture(sf::Sprite& sprite, const char* fileName, float x, float y);
+void showPicture(PackSprite& sprite, const char* fileName, float x, float y);
 // A sound over a pack sound; a missing one leaves it silent.
 void useSound(sf::Sound& sound, const char* fileName);

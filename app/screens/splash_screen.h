@@ -28,7 +28,7 @@ public:
     FrontEndState work(const ScreenFrame& frame) override;
     void hush() override { jingle_.stop(); }
 
-    [[nodiscard]] const sf::Sprite& picture() const { return picture_; }
+    [[nodiscard]] const PackSprite& picture() const { return picture_; }
     [[nodiscard]] const sf::Sound& jingle() const { return jingle_; }
 
     // How much of the picture shows this long after the splash began (0 black, 1 whole).
@@ -39,7 +39,7 @@ public:
 
 private:
     IntroTune& intro;
-    sf::Sprite picture_;
+    PackSprite picture_;
     sf::Sound jingle_;
     GameClock shownClock;
     SoftLight glint_;

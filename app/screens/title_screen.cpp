@@ -86,13 +86,13 @@ void TitleScreen::drawLastFrame(sf::RenderTarget& target, float opacity) const
     if (opacity <= 0.f)
         return;
     const sf::Color seen = withOpacity(sf::Color::White, opacity);
-    sf::Sprite picture = picture_;
+    PackSprite picture = picture_;
     picture.setColor(seen);
     target.draw(picture);
-    sf::Sprite button = button_;
+    PackSprite button = button_;
     button.setColor(seen);
     target.draw(button);
-    sf::Sprite lit = buttonLit_;
+    PackSprite lit = buttonLit_;
     lit.setColor(withOpacity(sf::Color::White, opacity * lastGlow));
     target.draw(lit);
     if (lastHovered) {

@@ -34,9 +34,9 @@ public:
     // The picture and button as the last frame showed them, at `opacity` (0..1) over `target`.
     void drawLastFrame(sf::RenderTarget& target, float opacity) const;
 
-    [[nodiscard]] const sf::Sprite& picture() const { return picture_; }
-    [[nodiscard]] const sf::Sprite& button() const { return button_; }
-    [[nodiscard]] const sf::Sprite& buttonLit() const { return buttonLit_; }
+    [[nodiscard]] const PackSprite& picture() const { return picture_; }
+    [[nodiscard]] const PackSprite& button() const { return button_; }
+    [[nodiscard]] const PackSprite& buttonLit() const { return buttonLit_; }
     // Empty until the title has come on.
     [[nodiscard]] sf::IntRect buttonArea() const { return buttonArea_; }
     [[nodiscard]] const sf::Sound& clickSound() const { return clickSound_; }
@@ -51,9 +51,9 @@ public:
 
 private:
     const sf::Vector2i& pointer;
-    sf::Sprite picture_;
-    sf::Sprite button_;
-    sf::Sprite buttonLit_;
+    PackSprite picture_;
+    PackSprite button_;
+    PackSprite buttonLit_;
     sf::IntRect buttonArea_;
     sf::Sound clickSound_;
     // Only its colour changes while it is drawn.

@@ -158,9 +158,11 @@ TEST_F(ShellComforts, F11AndAltEnterToggleBorderlessFullscreenAtTheDesktopsSize)
     EXPECT_EQ(shell->window().getSize(), sf::Vector2u(desktop.width, desktop.height));
     reachTitle();
     const sf::Vector2i button = shell->window().mapCoordsToPixel({400.f, 470.f});
+    // A spot of the button's face off its letters, which the sharp set draws finer than a plain pixel.
+    const sf::Vector2i face = shell->window().mapCoordsToPixel({329.5f, 475.5f});
     frameAfter(1.f / 60.f);
-    EXPECT_PRED2(nearColour, shownPixel(button.x, button.y),
-                 startButtonPixel(shell->titleScreen().buttonGlow(), 131, 25));
+    EXPECT_PRED2(nearColour, shownPixel(face.x, face.y),
+                 startButtonPixel(shell->titleScreen().buttonGlow(), 60, 30));
     send(mousePress(button.x, button.y));
     EXPECT_EQ(shell->state(), Playing);
 }

@@ -376,7 +376,7 @@ TEST_F(FullGame, APlayerSolvesEveryPlanetByClickingWhatIsDrawnAndReachesTheCredi
     EXPECT_TRUE(end.isEyeReturned());
     EXPECT_FALSE(theGame->eyeFlight().visible);
     EXPECT_EQ(end.getReturnedEye().getPosition(), sf::Vector2f(81.f, 204.f));
-    const sf::Sprite firstOrb = theGame->level(0).getOrbSprite();
+    const PackSprite firstOrb = theGame->level(0).getOrbSprite();
     EXPECT_EQ(end.getReturnedEye().getTexture(), firstOrb.getTexture());
     EXPECT_EQ(end.getReturnedEye().getTextureRect(), firstOrb.getTextureRect()) << "the eye that left comes home";
     EXPECT_EQ(theGame->currentState(), StateFinished);

@@ -38,10 +38,12 @@ TEST_F(ShellWindowSize, TheStartButtonStartsWhereverItIsDrawnAndNowhereElse)
         reachTitle();
         resizeTo(size);
         frameAfter(1.f / 60.f);
-        // Its middle shows the button's own pixel, there to be clicked.
+        // Its face shows the button's own pixel, there to be clicked: a spot off its letters, whose
+        // edges the sharp set draws finer than one plain pixel.
+        const sf::Vector2i face = drawnAt({329.5f, 475.5f});
+        EXPECT_PRED2(nearColour, shownPixel(face.x, face.y),
+                     startButtonPixel(shell->titleScreen().buttonGlow(), 60, 30));
         const sf::Vector2i middle = drawnAt({400.5f, 471.5f});
-        EXPECT_PRED2(nearColour, shownPixel(middle.x, middle.y),
-                     startButtonPixel(shell->titleScreen().buttonGlow(), 131, 26));
         // Just outside each edge of the drawn button, and a bar (or the picture's edge) level with it.
         const sf::Vector2i misses[] = {drawnAt({267.f, 470.f}), drawnAt({533.f, 470.f}), drawnAt({400.f, 443.f}),
                                        drawnAt({400.f, 499.f}), {0, middle.y}, {middle.x, 0}};

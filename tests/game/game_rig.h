@@ -33,7 +33,7 @@ public:
     void onClick(int x, int y) override { clicks.push_back({x, y}); }
     void onMouseMove(int x, int y) override { pointer.push_back({x, y}); }
     void takeOrb() override { ++orbsTaken; }
-    [[nodiscard]] sf::Sprite getOrbSprite() override { return orbSprite; }
+    [[nodiscard]] PackSprite getOrbSprite() override { return orbSprite; }
     [[nodiscard]] HotspotList hotspots() const override { return spots; }
 
     bool complete = false;
@@ -51,7 +51,7 @@ public:
 
 private:
     sf::RectangleShape body;
-    sf::Sprite orbSprite;
+    PackSprite orbSprite;
 };
 
 // Colours the fakes and their orbs are drawn in; nothing in the real pack uses them.

@@ -21,7 +21,7 @@ constexpr float frameStep = 1.f / 60.f;
 sf::Vector2f eyeMiddle(const Game& game)
 {
     const EyeFlight& eye = game.eyeFlight();
-    sf::Sprite placed = eye.sprite;
+    PackSprite placed = eye.sprite;
     placed.setPosition(eye.x, eye.y);
     return drawnCentre(placed);
 }

@@ -105,7 +105,7 @@ TEST_F(CatPlanetTest, LoadSeatsThreeIdleRabbitsAndKeepsTheOrbAtTheBottomOfTheFac
         EXPECT_EQ(r.runAnimation.frameCount, 2);
         EXPECT_EQ(r.runAnimation.sprite.getTextureRect(), sit) << "the hop starts crouched";
     }
-    const sf::Sprite orb = planet.level.getOrbSprite();
+    const PackSprite orb = planet.level.getOrbSprite();
     EXPECT_EQ(orb.getPosition(), sf::Vector2f(216.f, 427.f));
     EXPECT_EQ(orb.getTextureRect(), getFrame(sheetDescription, "cat-orb.png"));
     EXPECT_EQ(orb.getTexture(), getTexture("cat_planet.png"));
@@ -422,7 +422,7 @@ TEST_F(CatPlanetTest, LastRabbitOpensTheMouthAndTheOrbIsReadyJustOverOneSecondLa
     EXPECT_TRUE(level.isComplete());
     EXPECT_EQ(soundPoolNextSlot(), (slot + 1) % soundPoolSize);
 
-    const sf::Sprite orb = level.getOrbSprite();
+    const PackSprite orb = level.getOrbSprite();
     level.takeOrb();
     EXPECT_TRUE(level.isOrbTaken());
     EXPECT_EQ(orb.getPosition(), sf::Vector2f(216.f, 427.f));

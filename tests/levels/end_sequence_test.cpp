@@ -85,7 +85,7 @@ TEST_F(EndSequenceTest, ReturnedEyeSitsInTheSocketWhereverItArrived)
     // The game hands back the eye it has been flying: the Gaia planet's orb sprite.
     Level1 gaia;
     gaia.load();
-    sf::Sprite eye = gaia.getOrbSprite();
+    PackSprite eye = gaia.getOrbSprite();
 
     const sf::Vector2f arrivals[] = {{81.f, 204.f}, {300.f, -40.f}, {-12.5f, 611.f}};
     for (const sf::Vector2f& arrival : arrivals) {
@@ -125,7 +125,7 @@ TEST_F(EndSequenceTest, GaiaGlowsRoundItsEyeOnlyOnceTheEyeIsHome)
 {
     Level1 gaia;
     gaia.load();
-    const sf::Sprite eye = gaia.getOrbSprite();
+    const PackSprite eye = gaia.getOrbSprite();
     const long waiting = lightRoundSocket(renderScene(scene));
     scene.update(3.f);
     EXPECT_EQ(lightRoundSocket(renderScene(scene)), waiting) << "no glow while the socket is empty";

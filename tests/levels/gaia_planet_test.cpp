@@ -250,7 +250,7 @@ TEST_F(GaiaPlanet, OrbIsTheOpenFirstEyeBeforeAndAfterItIsTaken)
     for (int taken = 0; taken < 2; ++taken) {
         if (taken == 1)
             level.takeOrb();
-        const sf::Sprite orb = level.getOrbSprite();
+        const PackSprite orb = level.getOrbSprite();
         EXPECT_EQ(orb.getTexture(), texture);
         EXPECT_EQ(orb.getTextureRect(), frame("gaia-eye1-open.png"));
         EXPECT_EQ(orb.getPosition(), sf::Vector2f(81.f, 204.f));

@@ -495,7 +495,7 @@ TEST_F(LavaPlanet, OrbIsAlwaysTheLavaOrbAtItsPlaceAndTakingItChangesNoPicture)
             run(2.f);
             ASSERT_TRUE(level.isComplete());
         }
-        const sf::Sprite orb = level.getOrbSprite();
+        const PackSprite orb = level.getOrbSprite();
         EXPECT_EQ(orb.getTexture(), getTexture("lava_planet.png"));
         EXPECT_EQ(orb.getTextureRect(), frame("lava-orb.png"));
         EXPECT_EQ(orb.getPosition(), sf::Vector2f(203.f, 67.f));

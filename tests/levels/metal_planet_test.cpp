@@ -86,13 +86,13 @@ TEST_F(MetalPlanet, LoadPlacesEverySpriteFromItsFrame)
     const sf::Texture* texture = getTexture("metal_planet.png");
     struct Expect {
         const char* name;
-        const sf::Sprite& sprite;
+        const PackSprite& sprite;
         const char* frame;
         sf::Vector2f position;
     };
     const MetalSwitch& left = level.getLeftSwitch();
     const MetalSwitch& right = level.getRightSwitch();
-    const sf::Sprite orb = level.getOrbSprite();
+    const PackSprite orb = level.getOrbSprite();
     const Expect table[] = {
         {"orb", orb, "metal-orb.png", riseFrom},
         {"left off", left.offSprite, "metal-switch-off.png", {5.f, 191.f}},

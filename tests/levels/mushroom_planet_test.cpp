@@ -133,7 +133,7 @@ TEST_F(MushroomPlanet, LoadBuildsEachMushroomFromItsKindAtItsPlace)
 
 TEST_F(MushroomPlanet, OrbIsTheOrbFrameWhereTheTopMushroomStands)
 {
-    const sf::Sprite orb = level.getOrbSprite();
+    const PackSprite orb = level.getOrbSprite();
     EXPECT_EQ(orb.getTexture(), getTexture("mushroom_planet.png"));
     EXPECT_EQ(orb.getTextureRect(), getFrame(sheetFrames, "mushroom-orb.png"));
     EXPECT_EQ(orb.getPosition(), sf::Vector2f(199.f, 0.f));

@@ -122,7 +122,7 @@ TEST_F(SceneKit, ASheetThePackLacksGivesBlankSpritesInTheirPlaces)
 {
     ConsoleCapture errors(std::cerr);
     const SceneSheet missing(layout::Sheet{"no_such_sheet.png", "no_such_sheet.json"});
-    sf::Sprite sprite;
+    PackSprite sprite;
     missing.makeSprite(sprite, layout::Placed{"gone.png", {12, 34}});
     EXPECT_EQ(sprite.getTexture(), nullptr);
     EXPECT_EQ(sprite.getTextureRect(), sf::IntRect());

@@ -164,7 +164,7 @@ TEST_F(TreePlanet, LoadBuildsTheTwelveFruitsWithTheirColoursLinksAndHitRectangle
     }
     EXPECT_FALSE(level.isGrowing());
     EXPECT_FALSE(level.isComplete());
-    const sf::Sprite orb = level.getOrbSprite();
+    const PackSprite orb = level.getOrbSprite();
     EXPECT_EQ(orb.getTexture(), getTexture("tree_planet.png"));
     EXPECT_EQ(orb.getTextureRect(), frame("tree-orb.png"));
     EXPECT_EQ(orb.getPosition(), sf::Vector2f(311.f, 275.f));

@@ -31,14 +31,14 @@ AssetFixtureDir::~AssetFixtureDir()
 
 void AssetFixtureDir::write(const std::string& name, const std::string& bytes) const
 {
-    std::filesystem::create_directories(root_ / "assets");
+    std::filesystem::create_directories((root_ / "assets" / name).parent_path());
     std::ofstream file(root_ / "assets" / name, std::ios::binary);
     file << bytes;
 }
 
 void AssetFixtureDir::writePng(const std::string& name, unsigned width, unsigned height) const
 {
-    std::filesystem::create_directories(root_ / "assets");
+    std::filesystem::create_directories((root_ / "assets" / name).parent_path());
     sf::Image image;
     image.create(width, height, sf::Color(10, 20, 30));
     image.setPixel(0, 0, sf::Color(200, 100, 50));
@@ -59,7 +59,7 @@ void AssetFixtureDir::makeDirectory(const std::string& name) const
 
 void AssetFixtureDir::makeFifo(const std::string& name) const
 {
-    std::filesystem::create_directories(root_ / "assets");
+    std::filesystem::create_directories((root_ / "assets" / name).parent_path());
     if (mkfifo((root_ / "assets" / name).c_str(), 0600) != 0)
         throw std::runtime_error("mkfifo failed for " + name);
 }

@@ -15,7 +15,7 @@ public:
     AssetFixtureDir(const AssetFixtureDir&) = delete;
     AssetFixtureDir& operator=(const AssetFixtureDir&) = delete;
 
-    // Writes assets/<name> (creating assets/ first).
+    // Writes assets/<name> (creating its folders first, so a name may be "2x/start.png").
     void write(const std::string& name, const std::string& bytes) const;
     void writePng(const std::string& name, unsigned width, unsigned height) const;
     void writeWav(const std::string& name, const std::vector<std::int16_t>& samples, std::uint32_t sampleRate) const;

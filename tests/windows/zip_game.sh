@@ -19,6 +19,11 @@ unzip -q "$zip" -d "$folder" || fail "cannot unzip $zip"
 program=$(echo "$folder"/Lumivor-*-win64/lumivor.exe)
 [ -f "$program" ] || fail "no lumivor.exe in the zip"
 rm -f "$(settings_file)"
+# From a console, --version and --help answer there and exit 0, before any window.
+version=$("$wine" "$program" --version | tr -d '\r') || fail "--version exited with $?"
+wanted=$(basename "$zip" | sed -E 's/^Lumivor-(.*)-win64[.]zip$/\1/')
+[ "$(head -1 <<<"$version")" = "Lumivor $wanted" ] || fail "--version said '$version'"
+"$wine" "$program" --help | tr -d '\r' | grep -q "^  -h, --help" || fail "--help did not list its options"
 
 cd "$out/elsewhere" || fail "no working directory"
 start_program "$program" lumivor
@@ -74,6 +79,8 @@ actual=$(log_lines)
 
 settings=$(settings_file)
 [ -f "$settings" ] || fail "no $settings"
-grep -qx "muted = true" "$settings" || fail "M not kept: $(cat "$settings")"
-grep -qx "fullscreen = true" "$settings" || fail "F11 not kept: $(cat "$settings")"
+# Written as Windows text, with CR LF line ends.
+kept=$(tr -d '\r' <"$settings")
+grep -qx "muted = true" <<<"$kept" || fail "M not kept: $kept"
+grep -qx "fullscreen = true" <<<"$kept" || fail "F11 not kept: $kept"
 echo "zip: unpacked into '$folder', played title to credits from another folder; settings kept"

@@ -27,7 +27,9 @@ start_program() {
     log="$out/$name.stdout"
     errlog="$out/$name.stderr"
     # Windows writes its console text with CR LF line ends; the log is compared as on Linux.
-    "$wine" "$1" > >(sed -u 's/\r$//' >"$log") 2>"$errlog" &
+    # Unbuffered tr rather than sed, which holds a line back until its end: the progress
+    # texts have none, so "Finished loading." would wait for the next log line.
+    "$wine" "$1" > >(stdbuf -o0 tr -d '\r' >"$log") 2>"$errlog" &
     pid=$!
 }
 
