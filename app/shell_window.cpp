@@ -40,14 +40,27 @@ void ShellWindow::open(bool fullscreen)
     if (fullscreen) {
         renderWindow.create(sf::VideoMode::getDesktopMode(), windowTitle, sf::Style::None, request_.context);
         renderWindow.setPosition({0, 0});
-    } else
+    } else {
         renderWindow.create(sf::VideoMode(pictureWidth, pictureHeight, windowBitsPerPixel), windowTitle,
                             sf::Style::Default, request_.context);
+        // SFML 2.5.1 places a new window's top by the desktop's width, which on a wide screen
+        // puts its bottom below the screen's edge.
+        renderWindow.setPosition(centredOnDesktop(renderWindow.getSize()));
+    }
     renderWindow.setFramerateLimit(request_.framerateLimit);
     renderWindow.setVerticalSyncEnabled(request_.verticalSync);
     setWindowIcon(renderWindow);
     fit(renderWindow.getSize());
     cursorShown = CursorKind::Arrow;
+}
+
+sf::Vector2i centredOnDesktop(sf::Vector2u windowSize)
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    const auto centred = [](unsigned space, unsigned size) {
+        return space > size ? static_cast<int>((space - size) / 2) : 0;
+    };
+    return {centred(desktop.width, windowSize.x), centred(desktop.height, windowSize.y)};
 }
 
 sf::Vector2u largestWindowSize()

@@ -20,6 +20,10 @@ struct WindowRequest {
 
 [[nodiscard]] WindowRequest windowRequestFor(const BuildFlavour& flavour);
 
+// Where a window of that size sits centred on the desktop (at its top or left edge when
+// it is larger than the desktop that way).
+[[nodiscard]] sf::Vector2i centredOnDesktop(sf::Vector2u windowSize);
+
 // The largest the window may be: the desktop's size, or maxWindowPictures pictures a side
 // where the desktop is smaller.
 [[nodiscard]] sf::Vector2u largestWindowSize();

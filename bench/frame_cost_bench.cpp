@@ -1,6 +1,7 @@
 #include "bench_rig.h"
 
 #include "app/front_end.h"
+#include "resources/assets.h"
 
 #include <chrono>
 #include <memory>
@@ -19,6 +20,8 @@ struct Scenario {
     // In the shell's own borderless fullscreen window at the desktop's size, the picture
     // letterboxed in it; otherwise in an 800 x 600 window.
     bool fullscreen = false;
+    // In fullscreen the window shows the sharp set; this draws the plain one there instead, as before it.
+    bool plainSet = false;
 };
 
 constexpr Scenario scenarios[] = {
@@ -40,6 +43,10 @@ constexpr Scenario scenarios[] = {
     {"fullscreen/full/transition", 2, StateTransition, 600, 0.4f, fullBuild, true},
     {"fullscreen/quiet/play/lava", 4, StatePlay, 600, -1.f, quietBuild, true},
     {"fullscreen/quiet/transition", 2, StateTransition, 600, 0.4f, quietBuild, true},
+    {"fullscreen-1x/full/play/lava", 4, StatePlay, 600, -1.f, fullBuild, true, true},
+    {"fullscreen-1x/full/transition", 2, StateTransition, 600, 0.4f, fullBuild, true, true},
+    {"fullscreen-1x/quiet/play/lava", 4, StatePlay, 600, -1.f, quietBuild, true, true},
+    {"fullscreen-1x/quiet/transition", 2, StateTransition, 600, 0.4f, quietBuild, true, true},
 };
 
 double millisecondsSince(std::chrono::steady_clock::time_point start)
@@ -67,6 +74,7 @@ void frameCost(benchmark::State& state, const Scenario& scenario)
         shell->window().setFramerateLimit(0);
         shell->window().setVerticalSyncEnabled(false);
         shell->window().setActive(true);
+        setPictureScale(scenario.plainSet ? 1 : shell->windowShell().letterbox().pictureScale());
     }
     sf::RenderWindow& window = shell ? shell->window() : benchWindow(scenario.flavour);
     FrameSamples update(static_cast<std::size_t>(scenario.frames));
@@ -87,6 +95,7 @@ void frameCost(benchmark::State& state, const Scenario& scenario)
     reportFrameTimes(state, "frame", frame);
     state.counters["window_width"] = window.getSize().x;
     state.counters["window_height"] = window.getSize().y;
+    state.counters["picture_scale"] = pictureScale();
 }
 
 } // namespace

@@ -26,9 +26,13 @@ double peakResidentMiB()
 double decodedPackMiB()
 {
     double bytes = 0.0;
-    for (const char* name : imageFiles)
+    for (const char* name : imageFiles) {
         if (const sf::Texture* texture = getTexture(name))
             bytes += 4.0 * texture->getSize().x * texture->getSize().y;
+        // The sharp copy with its mipmaps, a third more.
+        if (const sf::Texture* sharp = getSharpTexture(name))
+            bytes += 4.0 * sharp->getSize().x * sharp->getSize().y * 4.0 / 3.0;
+    }
     for (const char* name : soundFiles)
         if (const sf::SoundBuffer* buffer = getSoundBuffer(name))
             bytes += 2.0 * static_cast<double>(buffer->getSampleCount());
@@ -45,21 +49,26 @@ sf::Event event(sf::Event::EventType type, sf::Keyboard::Key key = sf::Keyboard:
 
 // The whole program from loading to the end of the credits, on virtual time: the start
 // click, every planet skipped, the bubbles clicked through. Runs first, so the process's
-// peak is this run's.
-void fullRun(benchmark::State& state)
+// peak is this run's; the fullscreen run (the sharp set on a big screen) is run on its own
+// with --benchmark_filter for its peak.
+void fullRun(benchmark::State& state, bool fullscreen)
 {
     std::filesystem::current_path(LUMIVOR_BUILD_DIR);
     int frames = 0;
+    double pack = 0.0;
     for (auto _ : state) {
         ScopedManualTime time;
-        FrontEnd shell(fullBuild);
+        Settings settings;
+        settings.fullscreen = fullscreen;
+        FrontEnd shell(fullBuild, {}, settings);
         shell.window().setFramerateLimit(0);
         for (; frames < 20000 && shell.window().isOpen(); ++frames) {
             if (shell.state() == Loading)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (shell.state() == Title) {
                 sf::Event press = event(sf::Event::MouseButtonPressed);
-                press.mouseButton = {sf::Mouse::Left, 400, 470};
+                const sf::Vector2i start = shell.window().mapCoordsToPixel({400.f, 470.f});
+                press.mouseButton = {sf::Mouse::Left, start.x, start.y};
                 shell.handleEvent(press);
             } else if (shell.state() == Playing && theGame->currentState() == StatePlay) {
                 shell.handleEvent(event(sf::Event::KeyPressed, sf::Keyboard::S));
@@ -74,9 +83,10 @@ void fullRun(benchmark::State& state)
         }
         if (shell.state() != Credits)
             state.SkipWithError("the run did not reach the credits");
+        // While the shell still holds the pack: it frees it as it goes.
+        pack = decodedPackMiB();
     }
     const double peak = peakResidentMiB();
-    const double pack = decodedPackMiB();
     state.counters["frames"] = frames;
     state.counters["peak_rss_MiB"] = peak;
     state.counters["decoded_pack_MiB"] = pack;
@@ -87,5 +97,8 @@ void fullRun(benchmark::State& state)
 
 void registerFullRunBenchmark()
 {
-    benchmark::RegisterBenchmark("full_run/peak_memory", fullRun)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("full_run/peak_memory", fullRun, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("full_run_fullscreen/peak_memory", fullRun, true)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 }

@@ -112,3 +112,21 @@ TEST_F(ShellWindowSize, AWindowResizedPastTheLargestIsSentBackAndDrawnThere)
         frameAfter(1.f / 60.f);
     }
 }
+
+TEST_F(ShellWindowSize, TheWindowOpensWhollyOnTheDesktopCentredBothWays)
+{
+    reachTitle();
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    const sf::Vector2u size = shell->window().getSize();
+    const sf::Vector2i at = shell->window().getPosition();
+    EXPECT_EQ(at, sf::Vector2i(static_cast<int>(desktop.width - size.x) / 2,
+                               static_cast<int>(desktop.height - size.y) / 2));
+    EXPECT_LE(at.y + static_cast<int>(size.y), static_cast<int>(desktop.height));
+}
+
+TEST(CentredOnDesktop, AWindowLargerThanTheDesktopStartsAtItsEdge)
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    EXPECT_EQ(centredOnDesktop({desktop.width + 10, desktop.height * 2}), sf::Vector2i(0, 0));
+    EXPECT_EQ(centredOnDesktop({desktop.width - 10, desktop.height + 1}), sf::Vector2i(5, 0));
+}
