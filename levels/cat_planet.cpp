@@ -78,6 +78,8 @@ void Level6::load()
     }
 
     sheet.makeSprite(warySprite, cat::rabbitWaryFrame);
+    sheet.makeSprite(homeEmptySprite, cat::homeEmptyFrame);
+    sheet.makeSprite(homeFullSprite, cat::homeFullFrame);
     pointerSeen = false;
 
     rabbitHalfWidth = sitFrame.width / 2;
@@ -93,6 +95,7 @@ void Level6::draw(sf::RenderTarget& target)
     target.draw(awake ? mouthOpenSprite : mouthClosedSprite);
     target.draw(planetSprite);
     target.draw(awake ? eyesOpenSprite : eyesClosedSprite);
+    drawHomeMarks(target);
     for (Rabbit& rabbit : rabbits) {
         if (rabbit.state == Idle && isWary(rabbit) && warySprite.getTextureRect().width > 0) {
             drawWary(target, rabbit);
@@ -171,6 +174,17 @@ void Level6::drawFalling(sf::RenderTarget& target, Rabbit& rabbit)
     sprite.setPosition(rabbit.x, rabbit.y + static_cast<float>(sunk));
     target.draw(sprite);
     sprite.setTextureRect(whole);
+}
+
+// One mark per rabbit in a column between the eyes, the top `goneCount` of them filled.
+void Level6::drawHomeMarks(sf::RenderTarget& target)
+{
+    for (int i = 0; i < static_cast<int>(rabbits.size()); ++i) {
+        PackSprite& mark = i < goneCount ? homeFullSprite : homeEmptySprite;
+        mark.setPosition(static_cast<float>(cat::homeMarksAt.x),
+                         static_cast<float>(cat::homeMarksAt.y + i * cat::homeMarkStep));
+        target.draw(mark);
+    }
 }
 
 bool Level6::isWary(int index) const

@@ -59,6 +59,7 @@ private:
     [[nodiscard]] bool isWary(const Rabbit& rabbit) const;
     void drawWary(sf::RenderTarget& target, const Rabbit& rabbit);
     void drawFalling(sf::RenderTarget& target, Rabbit& rabbit);
+    void drawHomeMarks(sf::RenderTarget& target);
 
     PackSprite planetSprite;
     PackSprite orbSprite;
@@ -75,6 +76,8 @@ private:
     std::vector<Rabbit> rabbits;
     GameClock scareClock;
     PackSprite warySprite;
+    PackSprite homeEmptySprite;
+    PackSprite homeFullSprite;
     int pointerX = 0;
     int pointerY = 0;
     bool pointerSeen = false;

@@ -12,8 +12,8 @@ namespace gaia = layout::gaia;
 static_assert(gaia::bubbleCount == CutScene::bubbleCount);
 
 // The cue sits centred under the words, still while the bubble wobbles.
-constexpr float cueOffsetX = 23.f;
-constexpr float cueOffsetY = 90.f;
+constexpr float cueOffsetX = 4.f;
+constexpr float cueOffsetY = 86.f;
 
 // Where the words sit relative to the bubble's corner; a mirrored bubble extends leftwards.
 constexpr float textOffsetX = 15.f;

@@ -60,9 +60,12 @@ void release(MetalSwitch& s)
         s.ready = true;
 }
 
+// Drawn down for as long as a press holds it; once the hatch is open the release timers stop,
+// but the last pressed switch still springs back up in the picture.
 void drawSwitch(sf::RenderTarget& target, const MetalSwitch& s)
 {
-    target.draw(s.ready ? s.offSprite : s.onSprite);
+    const bool down = !s.ready && s.releaseClock.getElapsedTime().asSeconds() <= releaseSeconds;
+    target.draw(down ? s.onSprite : s.offSprite);
 }
 
 void drawDisplay(sf::RenderTarget& target, const MetalSwitch& s)

@@ -32,6 +32,13 @@ inline constexpr int rabbitRunFrameCount = static_cast<int>(sizeof(rabbitRunFram
 
 // A rabbit whose top-left corner enters this box drops into the hole.
 inline constexpr Box hole{180, 80, 76, 16};
+// How many rabbits are home: one mark per rabbit in a column on the forehead, between the eyes
+// and below the rabbits' ground (no rabbit ever covers it); the top `n` are filled once the hole
+// has taken `n`. Each mark sits `homeMarkStep` below the one above it.
+inline constexpr const char* homeEmptyFrame = "cat-home-empty.png";
+inline constexpr const char* homeFullFrame = "cat-home-full.png";
+inline constexpr Point homeMarksAt{245, 226};
+inline constexpr int homeMarkStep = 26;
 // A rabbit's top-left corner is pushed no further than this box's edges.
 inline constexpr Box roam{64, 24, 330, 154};
 

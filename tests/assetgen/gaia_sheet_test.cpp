@@ -114,12 +114,12 @@ TEST_F(GaiaSheet, BubbleContentsSitOnTheBubbleInBothPlacementsWhileItWobbles)
     };
     // Plain: bubble (150, 100), content (165, 125). Mirrored: bubble spans 300 - w .. 300 from y 30, content (135, 50).
     const Placement placements[] = {{false, 15, 25}, {true, 135 - (300 - blank.width), 20}};
-    // The words sit at the placement's offset; the click cue 23 px right and 90 px below them.
+    // The words sit at the placement's offset; the line saying how to go on 4 px right and 86 px below them.
     const struct {
         const char* name;
         int dx, dy;
     } contents[] = {{"gaia-bubble-question.png", 0, 0}, {"gaia-bubble-sad.png", 0, 0}, {"gaia-bubble-what.png", 0, 0},
-                    {"gaia-bubble-orbs.png", 0, 0},     {"gaia-bubble-see.png", 0, 0}, {"gaia-bubble-click.png", 23, 90}};
+                    {"gaia-bubble-orbs.png", 0, 0},     {"gaia-bubble-see.png", 0, 0}, {"gaia-bubble-click.png", 4, 86}};
     for (const auto& [name, cueDx, cueDy] : contents) {
         const sf::IntRect content = frame(name);
         ASSERT_GT(content.width, 0) << name;

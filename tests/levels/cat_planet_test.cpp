@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -608,23 +609,21 @@ std::vector<std::vector<bool>> pitIn(const sf::Image& picture, sf::Vector2i from
     return pit;
 }
 
-// Where the sitting rabbit's feet are in its picture: the middle of its lowest solid row.
-sf::Vector2i drawnFeet()
+// The sitting rabbit's feet in its picture: the solid pixels of its lowest rows, from its corner.
+constexpr int footRows = 4;
+std::vector<sf::Vector2i> drawnFeet()
 {
     const sf::Image sheet = getTexture("cat_planet.png")->copyToImage();
     const sf::IntRect sit = getFrame(sheetDescription, "cat-rabbit02.png");
-    for (int y = sit.height - 1; y >= 0; --y) {
-        int left = -1, right = -1;
+    std::vector<sf::Vector2i> feet;
+    int lowest = -1;
+    for (int y = sit.height - 1; y >= 0 && (lowest < 0 || y > lowest - footRows); --y)
         for (int x = 0; x < sit.width; ++x)
             if (sheet.getPixel(static_cast<unsigned>(sit.left + x), static_cast<unsigned>(sit.top + y)).a >= 128) {
-                if (left < 0)
-                    left = x;
-                right = x;
+                lowest = std::max(lowest, y);
+                feet.emplace_back(x, y);
             }
-        if (left >= 0)
-            return {(left + right + 1) / 2, y};
-    }
-    return {-1, -1};
+    return feet;
 }
 
 } // namespace
@@ -635,36 +634,49 @@ TEST_F(CatPlanetTest, TheHoleIsDrawnUnderTheFeetOfEveryRabbitTheRuleDropsAndOfNo
     // The start picture, with the three rabbits away from the hole and its surroundings.
     const sf::Image picture = renderScene(planet.level);
     saveRender(composeOverSpace(picture), "cat-hole-and-ground");
-    const sf::Vector2i feet = drawnFeet();
-    ASSERT_EQ(feet, sf::Vector2i(layout::cat::rabbitFeet.x, layout::cat::rabbitFeet.y))
+    const std::vector<sf::Vector2i> feet = drawnFeet();
+    ASSERT_FALSE(feet.empty());
+    int lowest = 0, left = 1000, right = -1;
+    for (const sf::Vector2i f : feet) {
+        lowest = std::max(lowest, f.y);
+        if (f.y == lowest) {
+            left = std::min(left, f.x);
+            right = std::max(right, f.x);
+        }
+    }
+    const sf::Vector2i middle((left + right + 1) / 2, lowest);
+    ASSERT_EQ(middle, sf::Vector2i(layout::cat::rabbitFeet.x, layout::cat::rabbitFeet.y))
         << "the layout's feet are where the picture draws them";
 
     // The rule's box, checked against the scene itself by driving a rabbit in elsewhere.
     const sf::IntRect hole(layout::cat::hole.left, layout::cat::hole.top, layout::cat::hole.width,
                            layout::cat::hole.height);
-    // Corners within a few pixels of the box's edge are left out: the opening is rounded.
-    constexpr int edge = 3;
     const std::vector<std::vector<bool>> pit =
-        pitIn(picture, {hole.left + hole.width / 2 + feet.x, hole.top + hole.height / 2 + feet.y});
+        pitIn(picture, {hole.left + hole.width / 2 + middle.x, hole.top + hole.height / 2 + middle.y});
+    // A rabbit looks inside the hole when one of its feet stands on the opening. Every rabbit the
+    // rule keeps, right up to the box's edge, stands beside it; every one it drops stands in it,
+    // except within a few pixels of the box's corners, where the opening is rounded.
+    constexpr int corner = 3;
     int dropped = 0, kept = 0;
-    for (int y = hole.top - 30; y < hole.top + hole.height + 30; ++y)
-        for (int x = hole.left - 30; x < hole.left + hole.width + 30; ++x) {
-            const bool inside = rectContains(hole, x, y);
-            const bool deepInside = rectContains({hole.left + edge, hole.top + edge, hole.width - 2 * edge,
-                                                  hole.height - 2 * edge}, x, y);
-            const bool wellOutside = !rectContains({hole.left - edge, hole.top - edge, hole.width + 2 * edge,
-                                                    hole.height + 2 * edge}, x, y);
-            const bool inPit = pit[y + feet.y][x + feet.x];
-            if (inside && deepInside) {
-                ++dropped;
-                EXPECT_TRUE(inPit) << "a rabbit at " << x << "," << y << " drops but stands beside the hole";
-            } else if (!inside && wellOutside) {
+    for (int y = hole.top - 40; y < hole.top + hole.height + 40; ++y)
+        for (int x = hole.left - 40; x < hole.left + hole.width + 40; ++x) {
+            int onPit = 0;
+            for (const sf::Vector2i f : feet)
+                onPit += pit[y + f.y][x + f.x];
+            if (!rectContains(hole, x, y)) {
                 ++kept;
-                EXPECT_FALSE(inPit) << "a rabbit at " << x << "," << y << " stays but stands in the hole";
+                EXPECT_EQ(onPit, 0) << "a rabbit at " << x << "," << y << " stays but has a foot in the hole";
+                continue;
             }
+            const bool nearCorner = (x < hole.left + corner || x >= hole.left + hole.width - corner)
+                                    && (y < hole.top + corner || y >= hole.top + hole.height - corner);
+            if (nearCorner)
+                continue;
+            ++dropped;
+            EXPECT_GT(onPit, 0) << "a rabbit at " << x << "," << y << " drops but stands beside the hole";
         }
-    EXPECT_GT(dropped, 500);
-    EXPECT_GT(kept, 5000);
+    EXPECT_GT(dropped, 1000);
+    EXPECT_GT(kept, 10000);
 }
 
 // The rabbits' ground covers every place the rule lets a rabbit's feet go: never space, never the
@@ -741,4 +753,53 @@ TEST_F(CatPlanetTest, ARabbitTheRuleDropsSinksIntoTheHoleAndNoOtherRabbitDoes)
     EXPECT_GT(atHalf, 40) << "half of it still shows halfway";
     EXPECT_LT(atHalf, atDrop * 3 / 4) << "it sinks";
     EXPECT_EQ(shown(halfway, gone, true), 0) << "nothing shows below the line its feet stood on";
+}
+
+// The marks between the eyes count the rabbits the hole has taken: none at the start, then one
+// more, from the top, on the very frame each rabbit drops, and all three at the end.
+namespace {
+
+// Filled marks in the picture: a mark is filled when its rabbit head is drawn white.
+int filledHomeMarks(const sf::Image& picture, std::string& pattern)
+{
+    const sf::IntRect full = getFrame(sheetDescription, layout::cat::homeFullFrame);
+    int filled = 0;
+    pattern.clear();
+    for (int i = 0; i < layout::cat::rabbitCount; ++i) {
+        // The middle of the head, above its nose.
+        const int x = layout::cat::homeMarksAt.x + full.width / 2;
+        const int y = layout::cat::homeMarksAt.y + i * layout::cat::homeMarkStep + full.height / 2;
+        const sf::Color c = pixelAt(picture, x, y);
+        const bool white = c.r > 225 && c.g > 225 && c.b > 225;
+        filled += white;
+        pattern += white ? 'X' : '.';
+    }
+    return filled;
+}
+
+} // namespace
+
+TEST_F(CatPlanetTest, TheHomeMarksShowExactlyHowManyRabbitsTheHoleHasTaken)
+{
+    CatPlanet planet;
+    std::string pattern;
+    EXPECT_EQ(filledHomeMarks(renderScene(planet.level), pattern), 0) << pattern;
+    Herder player(planet.level);
+    int gone = 0;
+    for (int i = 0; i < 60 * 60 && !planet.level.isComplete(); ++i) {
+        planet.frame(player.nextPointer());
+        if (planet.level.getGoneCount() == gone && i % 20 != 0)
+            continue;
+        gone = planet.level.getGoneCount();
+        const sf::Image picture = renderScene(planet.level);
+        EXPECT_EQ(filledHomeMarks(picture, pattern), gone) << "frame " << i;
+        EXPECT_EQ(pattern, std::string(static_cast<std::size_t>(gone), 'X')
+                               + std::string(static_cast<std::size_t>(3 - gone), '.'));
+        if (gone == 1)
+            saveRender(composeOverSpace(picture), "cat-one-rabbit-home");
+    }
+    ASSERT_TRUE(planet.level.isComplete());
+    const sf::Image end = renderScene(planet.level);
+    saveRender(composeOverSpace(end), "cat-all-rabbits-home");
+    EXPECT_EQ(filledHomeMarks(end, pattern), 3) << pattern;
 }

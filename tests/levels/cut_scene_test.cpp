@@ -174,10 +174,10 @@ TEST_F(CutSceneTest, RendersTheBubbleUnderItsWordsAndMirroredBubblesExtendLeft)
                 const int windowY = bubbleAt.y + y;
                 const bool underText = windowX >= textAt.x && windowX < textAt.x + text.width &&
                                        windowY >= textAt.y && windowY < textAt.y + text.height;
-                // The "click to go on" cue sits 23 px right of and 90 px below the words.
+                // The line saying how to go on sits 4 px right of and 86 px below the words.
                 const sf::IntRect cue = getFrame("gaia_planet.json", "gaia-bubble-click.png");
-                const bool underCue = windowX >= textAt.x + 23 && windowX < textAt.x + 23 + cue.width &&
-                                      windowY >= textAt.y + 90 && windowY < textAt.y + 90 + cue.height;
+                const bool underCue = windowX >= textAt.x + 4 && windowX < textAt.x + 4 + cue.width &&
+                                      windowY >= textAt.y + 86 && windowY < textAt.y + 86 + cue.height;
                 if (underText || underCue)
                     continue;
                 ++bubblePixels;

@@ -314,20 +314,24 @@ TEST_F(MetalPlanet, DrawsTheMachineInEachState)
     pressRight();
     play(0.25f);
     pressRight();
+    const sf::Image winningPress = renderScene(level);
+    EXPECT_EQ(at(winningPress, rightSwitchAt, switchSpot.offset), sheetAt(on, switchSpot.offset))
+        << "the winning press shows like any other";
     play(0.5f);
     const sf::Image rising = renderScene(level);
     saveRender(rising, "metal-rising");
     EXPECT_EQ(at(rising, lightAt, lightSpot.offset), sheetAt(lightOn, lightSpot.offset));
     EXPECT_NE(at(rising, doorAt, doorSpot.offset), sheetAt(closed, doorSpot.offset));
-    // The switch pressed last keeps its pressed picture: release timers stop with the hatch open.
+    // Release timers stop with the hatch open, yet the switch pressed last springs back up in the
+    // picture like any other press: a pressed switch after the win would mean nothing.
     play(1.f);
     ASSERT_TRUE(level.isComplete());
     EXPECT_FALSE(level.getRightSwitch().ready);
     EXPECT_TRUE(level.getLeftSwitch().ready);
     const sf::Image solved = renderScene(level);
     saveRender(solved, "metal-solved");
-    EXPECT_EQ(at(solved, rightSwitchAt, switchSpot.offset), sheetAt(on, switchSpot.offset));
-    EXPECT_NE(at(solved, leftSwitchAt, switchSpot.offset), sheetAt(on, switchSpot.offset));
+    EXPECT_EQ(at(solved, rightSwitchAt, switchSpot.offset), sheetAt(off, switchSpot.offset));
+    EXPECT_EQ(at(solved, leftSwitchAt, switchSpot.offset), sheetAt(off, switchSpot.offset));
     const sf::Vector2f orb = level.getOrbSprite().getPosition();
     const sf::Vector2i orbMiddle(int(orb.x) + orbFrame.width / 2, int(orb.y) + orbFrame.height / 2);
     const sf::Color orbPixel = pixelAt(solved, orbMiddle.x, orbMiddle.y);

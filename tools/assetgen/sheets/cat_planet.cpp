@@ -35,8 +35,18 @@ constexpr double kMidX = 256; // the face is symmetric about this column
 // The burrow's opening is exactly where a rabbit's feet stand when the rule drops it: the
 // layout's hole box (which the rabbit's top-left corner must enter) moved by where its feet are.
 constexpr double kPitLeft = cat::hole.left + cat::rabbitFeet.x, kPitTop = cat::hole.top + cat::rabbitFeet.y;
-constexpr double kPitW = cat::hole.width, kPitH = cat::hole.height, kPitCorner = 5;
+constexpr double kPitW = cat::hole.width, kPitH = cat::hole.height, kPitCorner = 2;
 constexpr double kHoleX = kPitLeft + kPitW / 2, kHoleY = kPitTop + kPitH / 2;
+// A sitting rabbit's feet (its lowest four rows) reach this far left and right of their middle
+// and this far up from their lowest row. The dark opening, outline and all, covers exactly the
+// pixels a foot of every dropped rabbit touches and no foot of a kept one can: the box moved by
+// the feet, shrunk by their reach on each side.
+constexpr double kFootLeft = 11, kFootRight = 10, kFootRise = 3, kOpenLine = 1.4;
+constexpr double kOpenLeft = kPitLeft + kFootRight + kOpenLine / 2, kOpenTop = kPitTop + kOpenLine / 2;
+constexpr double kOpenW = kPitW - kFootLeft - kFootRight - kOpenLine;
+constexpr double kOpenH = kPitH - kFootRise - kOpenLine;
+// The home marks below the rabbits' ground.
+constexpr int kHomeMark = 22;
 // The ground the rabbits stand on: every place the rule lets a rabbit's feet go, with room for its shadow.
 constexpr double kGroundMargin = 10;
 constexpr double kGroundLeft = cat::roam.left + cat::rabbitFeet.x - kGroundMargin;
@@ -236,18 +246,22 @@ void drawBurrow(cairo_t* cr)
     paint::edgeHighlight(cr, pal::highlight.alpha(0.45), 2.5);
     paint::outline(cr);
 
-    // The pit: deepest at its far side.
-    paint::roundedRectPath(cr, kPitLeft, kPitTop, kPitW, kPitH, kPitCorner);
+    // The pit: deepest at its far side, with a raised lip of earth in front of it.
+    paint::roundedRectPath(cr, kOpenLeft, kOpenTop, kOpenW, kOpenH, kPitCorner);
     paint::fillVertical(cr, pal::shadow, pal::woodDark.darker(0.55));
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    paint::roundedRectPath(cr, kPitLeft + 6, kPitTop + 4, kPitW - 12, kPitH - 6, kPitCorner);
+    paint::roundedRectPath(cr, kOpenLeft + 5, kOpenTop + 3, kOpenW - 10, kOpenH - 5, kPitCorner);
     paint::fill(cr, pal::shadow.darker(0.4));
     cairo_new_path(cr);
     cairo_restore(cr);
-    paint::roundedRectPath(cr, kPitLeft, kPitTop, kPitW, kPitH, kPitCorner);
-    paint::outline(cr, pal::outline, 1.6);
+    paint::roundedRectPath(cr, kOpenLeft, kOpenTop, kOpenW, kOpenH, kPitCorner);
+    paint::outline(cr, pal::outline, kOpenLine);
+    cairo_move_to(cr, kOpenLeft + 3, kOpenTop + kOpenH + 2.2);
+    cairo_curve_to(cr, kOpenLeft + kOpenW * 0.3, kOpenTop + kOpenH + 4.5, kOpenLeft + kOpenW * 0.7,
+                   kOpenTop + kOpenH + 4.5, kOpenLeft + kOpenW - 3, kOpenTop + kOpenH + 2.2);
+    paint::outline(cr, pal::highlight.alpha(0.55), 2);
 
     // A few pebbles thrown out of the burrow.
     const double pebbles[][3] = {{kHoleX - 60, kHoleY + 6, 4}, {kHoleX + 55, kHoleY - 2, 3.5},
@@ -643,6 +657,54 @@ Canvas paintRabbit(RabbitPose pose)
     return drawFitted(kRabbitW, kRabbitH, [&](cairo_t* cr, double) { drawn(pose)(cr, scale); });
 }
 
+// A home mark: a rabbit's head and ears, hollow while that rabbit is still out, filled white on
+// a green disc once it is home; the two differ in shape as well as colour.
+Canvas paintHomeMark(bool home)
+{
+    Canvas canvas(kHomeMark, kHomeMark);
+    cairo_t* cr = canvas.cr();
+    const double mid = kHomeMark / 2.0, k = kHomeMark / 18.0;
+    const double cx = mid, cy = mid + 2.2 * k;
+    if (home) {
+        paint::ellipsePath(cr, mid, mid, mid - 2, mid - 2);
+        paint::fillShaded(cr, palette::leafRamp);
+        paint::rimLight(cr, pal::mossLight.alpha(0.9), 1.5);
+        paint::outline(cr, pal::outline, 1.3);
+    } else {
+        paint::ellipsePath(cr, mid, mid, mid - 2, mid - 2);
+        paint::fill(cr, pal::furDark.alpha(0.25));
+        cairo_new_path(cr);
+    }
+    const auto head = [&] {
+        for (const double s : {-1.0, 1.0}) {
+            cairo_new_sub_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, cx + s * 2.2 * k, cy - 3.6 * k);
+            cairo_rotate(cr, s * 0.2);
+            cairo_scale(cr, 1.5 * k, 3.4 * k);
+            cairo_arc(cr, 0, -0.75, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+        }
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, 4.2 * k, 0, 2 * kPi);
+    };
+    head();
+    if (home) {
+        paint::fill(cr, hex(0xffffff));
+        head();
+        paint::outline(cr, pal::outline, 1.1);
+        paint::ellipsePath(cr, cx, cy + 1.5 * k, 0.9 * k, 0.7 * k);
+        paint::fill(cr, pal::blush);
+        cairo_new_path(cr);
+    } else {
+        const double dash[] = {2.0, 1.6};
+        cairo_set_dash(cr, dash, 2, 0);
+        paint::outline(cr, pal::outline.alpha(0.8), 1.4);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    return canvas;
+}
+
 Canvas paintOrb()
 {
     Canvas frame = planetCanvas(kOrb);
@@ -686,5 +748,7 @@ ASSETGEN_JOB(cat_planet)
     sheet.add(cat::rabbitSitFrame, paintRabbit(RabbitPose::Sitting));
     sheet.add(cat::rabbitWaryFrame, paintRabbit(RabbitPose::Wary));
     sheet.add(cat::orb.frame, paintOrb());
+    sheet.add(cat::homeEmptyFrame, paintHomeMark(false));
+    sheet.add(cat::homeFullFrame, paintHomeMark(true));
     sheet.write(out);
 }

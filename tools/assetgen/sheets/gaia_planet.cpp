@@ -459,20 +459,21 @@ void orb(cairo_t* cr, double x, double y, double r, const Ramp& ramp, double tra
 
 void paintOrbsInto(cairo_t* cr);
 
-// The small "click to go on" line under a bubble's picture: a mouse and the words.
-constexpr int kCueWidth = 104;
-constexpr int kCueHeight = 16;
+// The line under a bubble's picture saying how to go on, for mouse and keys alike: a mouse, the
+// words, and an Enter key, in the outline's full ink so it reads on the pale bubble.
+constexpr int kCueWidth = 144;
+constexpr int kCueHeight = 18;
 Canvas paintClickCue()
 {
     Canvas canvas(kCueWidth, kCueHeight);
     cairo_t* cr = canvas.cr();
-    const Colour ink = palette::outline.alpha(0.6);
-    roundedRectPath(cr, 3, 2, 8, 12, 4);
-    outline(cr, ink, 1.3);
+    const Colour ink = palette::outline;
+    roundedRectPath(cr, 2.5, 2, 9, 14, 4.5);
+    outline(cr, ink, 1.5);
     cairo_move_to(cr, 7, 3);
-    cairo_line_to(cr, 7, 7);
-    outline(cr, ink, 1.1);
-    drawText(cr, Font::Sans, "click to go on", 15, 12, 11, ink);
+    cairo_line_to(cr, 7, 8);
+    outline(cr, ink, 1.3);
+    drawText(cr, Font::Sans, "click or press Enter", 15, 14, 12.5, ink);
     return canvas;
 }
 
@@ -502,19 +503,43 @@ Canvas paintSee()
     const double dash[] = {0.1, 9};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_move_to(cr, 62, 42);
-    cairo_curve_to(cr, 80, 28, 98, 26, 112, 34);
+    cairo_curve_to(cr, 76, 30, 90, 28, 100, 34);
     outline(cr, palette::irisDark, 4.5);
     cairo_restore(cr);
     ellipsePath(cr, 36, 48, 27, 27);
     dropShadow(cr, 1.5, 2.5, 2.5, palette::shadow.alpha(0.35));
     cairo_new_path(cr);
     eyeball(cr, 36, 48, 27, 0.55, -0.2);
+    // The first planet as the player will meet it: green, red-capped mushrooms round its top and
+    // the big violet one on its crown.
+    const double px = 124, py = 56, pr = 18;
+    const auto cap = [cr](double x, double y, double r, double tilt, const Ramp& ramp) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, tilt);
+        roundedRectPath(cr, -r * 0.3, -r * 0.2, r * 0.6, r * 1.1, r * 0.25);
+        fillShaded(cr, palette::creamRamp);
+        outline(cr, palette::outline, 1.1);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, r, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        fillShaded(cr, ramp);
+        outline(cr, palette::outline, 1.2);
+        ellipsePath(cr, -r * 0.35, -r * 0.45, r * 0.16, r * 0.16);
+        ellipsePath(cr, r * 0.3, -r * 0.5, r * 0.14, r * 0.14);
+        fill(cr, palette::cream);
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    };
+    for (const double a : {-2.4, -0.75, -2.0, -1.15})
+        cap(px + std::cos(a) * (pr + 1), py + std::sin(a) * (pr + 1), 5, a + kPi / 2, palette::mushroomRamp);
     PlanetStyle style;
-    style.ramp = palette::mushroomRamp;
-    style.surface = {palette::mushroomRedDark.alpha(0.4), palette::cream.alpha(0.35), 0.2, 3, 1.4, 4};
-    style.atmosphere = palette::mushroomRed.alpha(0.0);
-    planetBody(cr, 126, 48, 15, style);
-    sparkle(cr, 142, 24, 6, palette::starWhite);
+    style.ramp = {hex(0x9fd27a), hex(0x4f9a5e), hex(0x1f4a44)};
+    style.surface = {palette::mossDark.alpha(0.45), palette::mossLight.alpha(0.35), 0.2, 3, 1.4, 4};
+    style.atmosphere = palette::mossLight.alpha(0.0);
+    planetBody(cr, px, py, pr, style);
+    cap(px - 1, py - pr - 3, 8, -0.1, Ramp{hex(0xd7a2ff), palette::nebulaViolet, hex(0x2f1d5a)});
+    sparkle(cr, 142, 20, 5, palette::starWhite);
     return canvas;
 }
 
