@@ -4,6 +4,7 @@
 #include "levels/scene_helpers.h"
 #include "levels/scene_kit.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -59,6 +60,27 @@ void Level5::load()
     sheet.makeSprite(grownSprite, tree::grown);
     for (int green = 0; green <= fruitCount; ++green)
         sheet.makeSprite(goalSprites[green], tree::goalFrames[green], tree::goalAt);
+
+    sheet.makeSprite(glintSprite, tree::vineGlintFrame);
+    const sf::IntRect glint = glintSprite.getTextureRect();
+    glintSprite.setOrigin(static_cast<float>(glint.width) / 2.f, static_cast<float>(glint.height) / 2.f);
+    fruitWidth = fruitFrame.width;
+    glintFrom = glintTo = -1;
+    glintSeconds = 0.f;
+    for (int a = 0; a < fruitCount; ++a)
+        for (int b = 0; b < fruitCount; ++b)
+            if (treelinks::linksTo(a, b) && !treelinks::linksTo(b, a)) {
+                glintFrom = a;
+                glintTo = b;
+            }
+}
+
+float Level5::glintAlong() const
+{
+    if (glintFrom < 0 || growing || complete || glintSprite.getTextureRect().width == 0)
+        return -1.f;
+    const float run = glintSeconds / tree::glintRunSeconds;
+    return run - static_cast<float>(static_cast<int>(run));
 }
 
 void Level5::draw(sf::RenderTarget& target)
@@ -69,6 +91,15 @@ void Level5::draw(sf::RenderTarget& target)
         PackSprite picture = fruit.green ? greenFruitSprite : redFruitSprite;
         picture.setPosition(static_cast<float>(fruit.x), static_cast<float>(fruit.y));
         target.draw(picture);
+    }
+    if (const float along = glintAlong(); along >= 0.f) {
+        // Kept off the fruits at either end, fading in and out.
+        double x = 0.0, y = 0.0;
+        treelinks::vinePoint(glintFrom, glintTo, 0.12 + 0.76 * along, fruitWidth, x, y);
+        const float fade = std::min(1.f, std::min(along, 1.f - along) * 6.f);
+        glintSprite.setPosition(static_cast<float>(x), static_cast<float>(y));
+        glintSprite.setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(255.f * fade)));
+        target.draw(glintSprite);
     }
     if (const int goal = shownGoal(); goal >= 0)
         target.draw(goalSprites[goal]);
@@ -92,6 +123,10 @@ int Level5::shownGoal() const
 
 void Level5::update(float seconds)
 {
+    // Only the picture: the glint's run, wrapped so it never loses precision.
+    glintSeconds += seconds;
+    if (glintSeconds >= tree::glintRunSeconds)
+        glintSeconds -= tree::glintRunSeconds * static_cast<float>(static_cast<int>(glintSeconds / tree::glintRunSeconds));
     if (complete || !growing)
         return;
     growthAnimation.update(seconds);

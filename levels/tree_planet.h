@@ -39,6 +39,9 @@ public:
     [[nodiscard]] const SpriteAnimation& getGrowthAnimation() const { return growthAnimation; }
     // How many petals the goal bud shows green now, or -1 when the bud is not drawn.
     [[nodiscard]] int shownGoal() const;
+    // How far along the one-way link (0 at the fruit clicked, 1 at the fruit flipped) the glint
+    // runs now, or -1 when it is not drawn.
+    [[nodiscard]] float glintAlong() const;
 
 private:
     [[nodiscard]] bool allGreen() const;
@@ -56,4 +59,10 @@ private:
     PackSprite grownSprite;
     // The goal bud with 0..12 petals green, one picture per count.
     PackSprite goalSprites[treelinks::fruitCount + 1];
+    // The glint on the one-way link: the fruit clicked, the fruit it flips, the time it has run.
+    PackSprite glintSprite;
+    int glintFrom = -1;
+    int glintTo = -1;
+    int fruitWidth = 0;
+    float glintSeconds = 0.f;
 };

@@ -32,4 +32,9 @@ inline constexpr const char* goalFrames[] = {
 };
 static_assert(sizeof(goalFrames) / sizeof(goalFrames[0]) == treelinks::fruitCount + 1);
 
+// A spark of light that runs along the one-way link from the fruit clicked to the fruit it
+// flips, never back, one run every `glintRunSeconds`.
+inline constexpr const char* vineGlintFrame = "tree-vine-glint.png";
+inline constexpr float glintRunSeconds = 1.4f;
+
 } // namespace layout::tree

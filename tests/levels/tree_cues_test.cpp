@@ -143,6 +143,60 @@ TEST_F(TreeCues, OnlyTheOneWayLinkCarriesAnArrowheadPointingAtTheFruitItFlips)
     EXPECT_EQ(oneWay, 1);
 }
 
+// A spark runs along the one-way link only from the fruit clicked towards the fruit it flips:
+// found in the picture as the pixels that differ from a moment when it is faded out, it lies on
+// that vine and comes nearer the flipped fruit as time passes; once the tree grows it is gone.
+TEST_F(TreeCues, AGlintRunsAlongTheOneWayLinkOnlyTowardsTheFruitItFlips)
+{
+    int from = -1, to = -1;
+    for (int a = 0; a < treelinks::fruitCount; ++a)
+        for (int b = 0; b < treelinks::fruitCount; ++b)
+            if (treelinks::linksTo(a, b) && !treelinks::linksTo(b, a))
+                from = a, to = b;
+    ASSERT_GE(from, 0);
+    const int fruitWidth = frame(layout::tree::greenFruitFrame).width;
+    double toX = 0, toY = 0;
+    treelinks::vinePoint(from, to, 1.0, fruitWidth, toX, toY);
+
+    // At the start of a run the spark is faded out: the plain picture.
+    const sf::Image plain = renderScene(level);
+    // Middle of the pixels that differ from the plain picture, and how many there are.
+    const auto spark = [&](const sf::Image& picture, sf::Vector2f& middle) {
+        int count = 0;
+        middle = {};
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x)
+                if (colourDistance(pixelAt(picture, x, y), pixelAt(plain, x, y)) > 30) {
+                    ++count;
+                    middle += sf::Vector2f(static_cast<float>(x), static_cast<float>(y));
+                }
+        if (count > 0)
+            middle /= static_cast<float>(count);
+        return count;
+    };
+    float lastDistance = 1e9f;
+    for (const float share : {0.25f, 0.5f, 0.75f}) {
+        level.update(layout::tree::glintRunSeconds * 0.25f);
+        const sf::Image picture = renderScene(level);
+        if (share == 0.5f)
+            saveRender(picture, "tree-glint");
+        sf::Vector2f middle;
+        ASSERT_GT(spark(picture, middle), 20) << "no spark a share " << share << " of the way through its run";
+        // On the vine: near the point of the curve it should have reached.
+        double x = 0, y = 0;
+        treelinks::vinePoint(from, to, 0.12 + 0.76 * share, fruitWidth, x, y);
+        EXPECT_LT(std::hypot(middle.x - x, middle.y - y), 4.0) << "spark off its vine at " << share;
+        const float distance = std::hypot(middle.x - static_cast<float>(toX), middle.y - static_cast<float>(toY));
+        EXPECT_LT(distance, lastDistance) << "the spark runs towards the flipped fruit";
+        lastDistance = distance;
+    }
+
+    for (const int i : solution)
+        click(i);
+    ASSERT_TRUE(level.isGrowing());
+    EXPECT_LT(level.glintAlong(), 0.f);
+}
+
 // Colour-blind views (Machado, Oliveira and Fernandes 2009, full severity, in linear light).
 using Matrix = std::array<std::array<double, 3>, 3>;
 constexpr Matrix deuteranopia{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413},

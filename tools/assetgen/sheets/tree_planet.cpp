@@ -282,7 +282,7 @@ void oneWayArrow(cairo_t* cr, int a, int b, bool towardsB, double along)
     vinePoint(a, b, tip, tx, ty);
     vinePoint(a, b, back, bx, by);
     const double dx = std::cos(std::atan2(ty - by, tx - bx)), dy = std::sin(std::atan2(ty - by, tx - bx));
-    const double length = 20, halfWidth = 11, notch = 5;
+    const double length = 24, halfWidth = 13, notch = 6;
     const double baseX = tx - dx * length, baseY = ty - dy * length;
     cairo_new_path(cr);
     cairo_move_to(cr, tx, ty);
@@ -331,8 +331,11 @@ void linkVines(cairo_t* cr)
                 }
             }
             if (forward != backward) {
-                oneWayArrow(cr, a, b, forward, 0.5);
-                oneWayArrow(cr, a, b, forward, 0.8);
+                for (const double along : {0.4, 0.6, 0.82})
+                    oneWayArrow(cr, a, b, forward, along);
+                // The vine runs on through its arrowheads like an arrow's shaft.
+                paint::curvePath(cr, xy);
+                paint::outline(cr, kVine.base, 2.0);
             }
         }
 }
@@ -783,13 +786,35 @@ Canvas goalBud(int green)
     for (int i = 0; i < treelinks::fruitCount; ++i) {
         const double a = -kPi / 2 + 2 * kPi * i / treelinks::fruitCount;
         const double x = kGoalCx + std::cos(a) * kGoalRing, y = kGoalCy + std::sin(a) * kGoalRing;
-        paint::ellipsePath(cr, x, y, kPetalR, kPetalR);
         if (i < green) {
+            // An open petal: pointed outwards, with a bright vein, so it differs from a dry one by
+            // shape and mark as well as by colour.
+            const double ox = std::cos(a), oy = std::sin(a), px = -oy, py = ox;
+            const double inner = kGoalRing - kPetalR - 1, outer = kGoalRing + kPetalR + 0.5;
+            const double ix = kGoalCx + ox * inner, iy = kGoalCy + oy * inner;
+            const double tx = kGoalCx + ox * outer, ty = kGoalCy + oy * outer;
+            const double w = kPetalR * 1.05;
+            cairo_move_to(cr, ix, iy);
+            cairo_curve_to(cr, x - ox * 2 + px * w * 1.3, y - oy * 2 + py * w * 1.3, tx - ox * 2 + px * w * 0.6,
+                           ty - oy * 2 + py * w * 0.6, tx, ty);
+            cairo_curve_to(cr, tx - ox * 2 - px * w * 0.6, ty - oy * 2 - py * w * 0.6, x - ox * 2 - px * w * 1.3,
+                           y - oy * 2 - py * w * 1.3, ix, iy);
+            cairo_close_path(cr);
             paint::fillShaded(cr, kGreenFruit);
-            paint::outline(cr, pal::outline, 1.6);
+            paint::outline(cr, pal::outline, 1.4);
+            cairo_move_to(cr, ix + ox * 2, iy + oy * 2);
+            cairo_line_to(cr, tx - ox * 2.5, ty - oy * 2.5);
+            paint::outline(cr, pal::highlight.alpha(0.9), 1.2);
         } else {
-            paint::fill(cr, pal::sand.mix(pal::rock, 0.5).alpha(0.55));
-            paint::outline(cr, pal::woodDark.alpha(0.8), 1.2);
+            // A dry petal: a small shrivelled dot, dashed round its edge.
+            paint::ellipsePath(cr, x, y, kPetalR * 0.62, kPetalR * 0.62);
+            paint::fill(cr, pal::sand.mix(pal::rock, 0.5));
+            paint::ellipsePath(cr, x, y, kPetalR * 0.62, kPetalR * 0.62);
+            cairo_save(cr);
+            const double dash[] = {1.6, 1.4};
+            cairo_set_dash(cr, dash, 2, 0);
+            paint::outline(cr, pal::woodDark, 1.1);
+            cairo_restore(cr);
         }
     }
     paint::ellipsePath(cr, kGoalCx, kGoalCy, 7, 7);
@@ -797,6 +822,20 @@ Canvas goalBud(int green)
     paint::outline(cr, pal::outline, 1.6);
     if (green == treelinks::fruitCount)
         paint::sparkle(cr, kGoalCx + 3, kGoalCy - 3, 6, pal::starWhite);
+    return canvas;
+}
+
+// The spark that runs along the one-way link: a white core in a green-gold halo.
+constexpr int kGlint = 22;
+Canvas vineGlint()
+{
+    Canvas canvas(kGlint, kGlint);
+    cairo_t* cr = canvas.cr();
+    const double c = kGlint / 2.0;
+    paint::ellipsePath(cr, c, c, 4.2, 4.2);
+    paint::glow(cr, 3.5, pal::mossLight.alpha(0.95));
+    paint::fill(cr, hex(0xffffff));
+    paint::sparkle(cr, c, c, 9, hex(0xffffff));
     return canvas;
 }
 
@@ -823,6 +862,7 @@ ASSETGEN_JOB(tree_planet)
     sheet.add(tree::orb.frame, orb());
     for (int green = 0; green <= treelinks::fruitCount; ++green)
         sheet.add(tree::goalFrames[green], goalBud(green));
+    sheet.add(tree::vineGlintFrame, vineGlint());
     sheet.write(out);
 }
 
