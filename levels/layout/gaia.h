@@ -9,8 +9,8 @@ inline constexpr Sheet sheet{"gaia_planet.png", "gaia_planet.json"};
 
 inline constexpr Placed body{"gaia-planet.png", {28, 49}};
 // The round globe inside that frame: its middle and radius.
-inline constexpr Point globeCentre{244, 259};
-inline constexpr int globeRadius = 203;
+inline constexpr Point globeCentre{238, 259};
+inline constexpr int globeRadius = 207;
 
 // The forehead eye (the one that comes free) and the smaller pair below it. Between its
 // closed and open pictures each kind has the lids part way up, shown while an eye opens.

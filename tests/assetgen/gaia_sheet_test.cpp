@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 using namespace packtest;
 
@@ -181,4 +183,45 @@ TEST_F(GaiaSheet, EachLidStepIsTheEyesSizeAndShowsMoreOfTheEyeThanTheOneBefore)
 TEST_F(GaiaSheet, TheEmptySocketIsMuchDarkerThanTheEye)
 {
     EXPECT_LT(meanLuma(atlas, frame("gaia-eye1-hole.png")) + 60.0, meanLuma(atlas, frame("gaia-eye1-open.png")));
+}
+
+// The globe is whole and round with sea all round its limb, the face's side too: at both scales,
+// every point just inside the circle the game gathers the orbs round is blue, and just outside it
+// is clear space.
+TEST(GaiaGlobe, TheGlobeIsRoundWithBlueSeaAllRoundItsLimb)
+{
+    namespace gaia = layout::gaia;
+    for (const auto& [folder, scale] : {std::pair{std::filesystem::path(), 1}, std::pair{std::filesystem::path("2x"), 2}}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        std::string error;
+        const auto frames = framesOf(readJson(packDir() / folder / "gaia_planet.json", error));
+        ASSERT_TRUE(error.empty()) << error;
+        const sf::Image atlas = readImage(packDir() / folder / "gaia_planet.png");
+        const auto body = frames.find(gaia::body.frame);
+        ASSERT_NE(body, frames.end());
+        const sf::IntRect r = body->second;
+        const double cx = r.left + scale * (gaia::globeCentre.x - gaia::body.at.x);
+        const double cy = r.top + scale * (gaia::globeCentre.y - gaia::body.at.y);
+        const auto pixel = [&](double angle, double radius) {
+            const int x = static_cast<int>(std::lround(cx + std::cos(angle) * radius * scale));
+            const int y = static_cast<int>(std::lround(cy + std::sin(angle) * radius * scale));
+            if (!r.contains(x, y))
+                return sf::Color::Transparent;
+            return atlas.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+        };
+        constexpr int steps = 720;
+        int green = 0, outside = 0;
+        for (int i = 0; i < steps; ++i) {
+            const double a = 2 * 3.14159265358979 * i / steps;
+            // The sea band: a few pixels in from the outline, inside the rim's haze.
+            const sf::Color sea = pixel(a, gaia::globeRadius - 5.0);
+            const bool blue = sea.a == 255 && sea.b > sea.r + 25 && sea.b + 10 >= sea.g;
+            if (!blue && ++green <= 5)
+                ADD_FAILURE() << "not sea at " << i * 360 / steps << " degrees: " << ::testing::PrintToString(sea);
+            if (pixel(a, gaia::globeRadius - 3.0).a != 255 || pixel(a, gaia::globeRadius + 4.0).a >= 32)
+                ++outside;
+        }
+        EXPECT_EQ(green, 0) << "points on the limb that are not sea";
+        EXPECT_EQ(outside, 0) << "points where the outline leaves the circle";
+    }
 }

@@ -118,3 +118,24 @@ TEST(Screens, CreditsEndOnAFramedCardWithTwoLinesOfWords)
         for (unsigned x = 0; x < credits.getSize().x; ++x)
             ASSERT_FALSE(isLettering(credits.getPixel(x, y))) << x << ", " << y;
 }
+
+TEST(Screens, CreditsVeilFadesInFromItsLeftSideAndBacksTheWordsFully)
+{
+    const sf::Image credits = readImage(packDir() / "credits.png");
+    ASSERT_GT(credits.getSize().x, 0u);
+    const auto& column = assetgen::credits::column;
+    // Rows down the veil beside the words, clear of its rounded corners; left of the column
+    // nothing is written, so the alpha there is the veil's own.
+    for (int y = static_cast<int>(column.y); y < static_cast<int>(column.y + column.h); y += 10) {
+        int steepest = 0, at = 0;
+        for (int x = 1; x <= static_cast<int>(column.x); ++x) {
+            const int rise = credits.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a -
+                             credits.getPixel(static_cast<unsigned>(x - 1), static_cast<unsigned>(y)).a;
+            if (rise > steepest)
+                steepest = rise, at = x;
+        }
+        EXPECT_LE(steepest, 8) << "a hard edge at (" << at << ", " << y << ")";
+        EXPECT_GE(credits.getPixel(static_cast<unsigned>(column.x), static_cast<unsigned>(y)).a, 128)
+            << "the words start on a thin veil in row " << y;
+    }
+}

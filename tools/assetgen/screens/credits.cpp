@@ -70,6 +70,25 @@ void closingCard(cairo_t* cr)
     sparkle(cr, card.x + card.w - 16, card.y + card.h - 16, 5, palette::starWhite);
 }
 
+// The veil behind the words: a panel whose left side fades in from nothing over the globe, so
+// no hard edge crosses the planet beside the face.
+void veil(cairo_t* cr)
+{
+    const credits::Box& box = credits::veil;
+    cairo_push_group(cr);
+    panel(cr, box, 24, palette::spaceDeep.alpha(0.35), palette::spaceDeep.alpha(0.6));
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(box.x, 0, box.x + credits::veilFade, 0);
+    // Eased in: a straight ramp would show its own start as a faint line.
+    for (int i = 0; i <= 8; ++i) {
+        const double t = i / 8.0;
+        cairo_pattern_add_color_stop_rgba(fade, t, 0, 0, 0, t * t * (3 - 2 * t));
+    }
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+}
+
 } // namespace
 
 ASSETGEN_JOB(credits)
@@ -77,7 +96,7 @@ ASSETGEN_JOB(credits)
     Canvas canvas(credits::width, credits::height);
     cairo_t* cr = canvas.cr();
     // A soft veil behind the words keeps them readable over the globe they stop on; the face stays clear.
-    panel(cr, credits::veil, 24, palette::spaceDeep.alpha(0.35), palette::spaceDeep.alpha(0.6));
+    veil(cr);
     screens::headline(cr, "LUMIVOR", kCentre, credits::column.y + 44, 44, 4);
 
     double baseline = credits::column.y + 90;

@@ -16,7 +16,8 @@ inline constexpr int height = 540;
 inline constexpr Box column{200, 40, 296, 340};
 // The closing card below them.
 inline constexpr Box card{200, 392, 296, 100};
-// The dark veil behind both.
-inline constexpr Box veil{184, 26, 328, 480};
+// The dark veil behind both, and how far in from its left side it takes to fade in to full.
+inline constexpr Box veil{136, 26, 376, 480};
+inline constexpr double veilFade = 76;
 
 } // namespace assetgen::credits

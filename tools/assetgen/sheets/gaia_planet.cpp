@@ -18,8 +18,8 @@ using namespace assetgen::paint;
 namespace gaia = layout::gaia;
 
 // Where the game places things, in planet-local pixels.
-// The globe sits left of the square's middle so the lower-left eye and its socket lie well
-// inside its outline.
+// The globe fills its frame as far as the frame allows, so the lower-left eye's socket keeps a
+// band of sea between it and the limb.
 constexpr double kBodyLeft = gaia::body.at.x;
 constexpr double kBodyTop = gaia::body.at.y;
 constexpr int kBodyWidth = 426;
@@ -27,6 +27,9 @@ constexpr int kBodyHeight = 420;
 constexpr double kCentreX = gaia::globeCentre.x;
 constexpr double kCentreY = gaia::globeCentre.y;
 constexpr double kRadius = gaia::globeRadius;
+// The middle of the face's land, between the eyes and the smile.
+constexpr double kFaceX = 108;
+constexpr double kFaceY = 282;
 
 // Eye frames: the forehead eye (kind 1) and the pair below it (kind 2).
 constexpr int kEye1Size = 60;
@@ -56,25 +59,11 @@ constexpr double kBubbleBodyBottom = 136;
 constexpr int kContentWidth = 150;
 constexpr int kContentHeight = 90;
 
-// Planet-local silhouette radius at angle a: a sphere with a soft cheek where the lower eyes sit.
-double silhouetteRadius(double a)
-{
-    const double cheek = std::atan2(296 - kCentreY, 62 - kCentreX);
-    double d = std::remainder(a - cheek, 2 * kPi);
-    return kRadius + 6.0 * std::exp(-(d * d) / (2 * 0.13 * 0.13));
-}
-
+// The globe's outline: a plain circle, so its ocean rim runs unbroken past the face.
 void silhouettePath(cairo_t* cr)
 {
-    constexpr int kPoints = 96;
-    double xy[2 * kPoints];
-    for (int i = 0; i < kPoints; ++i) {
-        const double a = i * 2 * kPi / kPoints;
-        const double r = silhouetteRadius(a);
-        xy[2 * i] = kCentreX + std::cos(a) * r;
-        xy[2 * i + 1] = kCentreY + std::sin(a) * r;
-    }
-    blobPath(cr, xy, kPoints);
+    cairo_new_path(cr);
+    ellipsePath(cr, kCentreX, kCentreY, kRadius, kRadius);
 }
 
 // How much a planet-local point belongs to land: noise continents plus the face's own land.
@@ -87,10 +76,12 @@ double landAt(double x, double y)
     const double v = std::asin(std::clamp(dy, -1.0, 1.0)) * kRadius;
     double land = fbm(u * 0.0085 + 3.1, v * 0.0085 + 1.7, 4, 11) * 0.9 - 0.12;
     // The face sits on one broad green land.
-    const double fx = (x - 108) / 125;
-    const double fy = (y - 282) / 140;
+    const double fx = (x - kFaceX) / 125;
+    const double fy = (y - kFaceY) / 140;
     land += 1.1 * std::exp(-(fx * fx + fy * fy) * 1.4);
-    return land;
+    // A band of sea all along the limb, the face's side too, so the rim reads as one blue ring.
+    const double limb = std::hypot(x - kCentreX, y - kCentreY);
+    return land - 1.6 * smoothStep(kRadius - 14, kRadius - 7, limb);
 }
 
 Colour surfaceAt(double x, double y)
@@ -147,14 +138,23 @@ Canvas paintBody()
 
     silhouettePath(cr);
     shadePixels(cr, surfaceAt);
-    // Sphere light over the painted surface: bright top left, night side bottom right.
-    {
-        const Box box{kCentreX - kRadius, kCentreY - kRadius, 2 * kRadius, 2 * kRadius};
-        setRadialSource(cr, box.cx() + kLightX * 0.45 * kRadius, box.cy() + kLightY * 0.45 * kRadius, 0,
-                        box.cx() + kLightX * 0.15 * kRadius, box.cy() + kLightY * 0.15 * kRadius, kRadius * 1.25,
-                        {{0, palette::highlight.alpha(0.28)}, {0.45, palette::highlight.alpha(0.0)}});
-        cairo_fill_preserve(cr);
-    }
+    // Sphere light over the painted surface, centred up over the face so the day side is the
+    // face's side; the far side turns towards night.
+    setRadialSource(cr, kFaceX + 24, kFaceY - 68, 0, kFaceX + 42, kFaceY - 46, kRadius * 1.1,
+                    {{0, palette::highlight.alpha(0.2)}, {0.45, palette::highlight.alpha(0.0)}});
+    cairo_fill_preserve(cr);
+    setRadialSource(cr, kFaceX + 24, kFaceY - 46, kRadius * 0.85, kFaceX + 24, kFaceY - 46, kRadius * 1.65,
+                    {{0, palette::shadow.alpha(0.0)}, {1, palette::shadow.alpha(0.5)}});
+    cairo_fill_preserve(cr);
+
+    // The face is a rounded hill turned a little left: lit on its brow, falling off round its cheek.
+    setRadialSource(cr, kFaceX - 12, kFaceY - 24, 0, kFaceX - 4, kFaceY - 14, 122,
+                    {{0, palette::highlight.alpha(0.2)},
+                     {0.55, palette::highlight.alpha(0.06)},
+                     {0.8, palette::mossDark.alpha(0.0)},
+                     {0.92, palette::mossDark.alpha(0.18)},
+                     {1, palette::mossDark.alpha(0.0)}});
+    cairo_fill_preserve(cr);
 
     for (const EyeSpot& eye : kEyeSpots)
         socket(cr, eye);
@@ -197,6 +197,12 @@ Canvas paintBody()
     // Clouds drift over everything but the face.
     silhouettePath(cr);
     shadePixels(cr, cloudAt);
+
+    // The air's blue haze just inside the limb, all round.
+    silhouettePath(cr);
+    setRadialSource(cr, kCentreX, kCentreY, kRadius - 12, kCentreX, kCentreY, kRadius,
+                    {{0, palette::rimLight.alpha(0.0)}, {1, palette::rimLight.alpha(0.55)}});
+    cairo_fill_preserve(cr);
 
     coreShadow(cr, 0.55);
     rimLight(cr, palette::rimLight.alpha(0.75), 6);
