@@ -141,7 +141,7 @@ pid=$!
 start=$(now)
 wid=""
 find_window
-xdotool windowmove "$wid" 0 0
+move_to_corner
 
 # A window the focus can go to: another program's, in a corner clear of the game's windows.
 xmessage -geometry -0-0 -title "Another program" "another program" &
@@ -168,8 +168,9 @@ byte_rate=$(od -An -tu4 -j28 -N4 "$wav" | tr -d ' ')
 [ -e "$settings" ] && fail "a settings file was written before anything changed"
 
 stage "loaded"
-# The title follows the splash: wait until the picture changes.
-sleep 0.5
+# The title follows the splash: wait until the picture changes, from a splash shot taken
+# after its fade-in, which is a change of its own.
+sleep 1.2
 shot splash
 for _ in $(seq 1 60); do
     shot title
@@ -243,7 +244,7 @@ wait_setting "fullscreen = false" 5
 old=$wid
 find_window "$old"
 wait_size 800 600
-xdotool windowmove "$wid" 0 0
+move_to_corner
 # A new window gets the focus from a window manager; here it is given.
 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 picture_area

@@ -66,7 +66,7 @@ errlog="$out/$name.stderr"
 "$full" >"$log" 2>"$errlog" &
 pid=$!
 find_window
-xdotool windowmove "$wid" 0 0
+move_to_corner
 wait_for_text "$log" 20 "Finished loading."
 wait_for_text "$errlog" 5 "Can't load sound: tamsiel.wav (is a directory)"
 wait_for_text "$errlog" 5 "Can't open music: intro.ogg (is not a regular file)"

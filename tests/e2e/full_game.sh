@@ -102,7 +102,7 @@ play_program() {
     pid=$!
     wid=""
     find_window
-    xdotool windowmove "$wid" 0 0
+    move_to_corner
     wait_loaded 15
     local layers_at escape_at
 

@@ -45,7 +45,7 @@ above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 "$quiet" >"$log" 2>"$errlog" &
 pid=$!
 find_window
-xdotool windowmove "$wid" 0 0
+move_to_corner
 wait_loaded 15
 
 # Five seconds of splash, then Enter starts.

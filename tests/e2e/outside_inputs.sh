@@ -92,7 +92,7 @@ errlog="$out/hostile.stderr"
 (cd "$pack" && exec "$quiet") >"$log" 2>"$errlog" &
 pid=$!
 find_window
-xdotool windowmove "$wid" 0 0
+move_to_corner
 wait_loaded 30
 sleep 6 # the splash, then the title
 import -window root -crop 800x600+0+0 "$out/hostile-title.png" 2>/dev/null || fail "title screenshot"
@@ -126,7 +126,7 @@ start_playing() {
     (cd "$build" && exec "$full") >"$log" 2>"$errlog" &
     pid=$!
     find_window
-    xdotool windowmove "$wid" 0 0
+    move_to_corner
     wait_loaded 30
     sleep 6
     xdotool mousemove --window "$wid" 400 470 click 1

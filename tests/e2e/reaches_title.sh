@@ -29,7 +29,7 @@ check_program() {
     "$program" >"$log" 2>"$errlog" &
     local pid=$! wid=""
     find_window
-    xdotool windowmove "$wid" 0 0
+    move_to_corner
     # The console says loading finished; then the splash shows for five seconds.
     wait_loaded "$title_wait"
 

@@ -38,6 +38,24 @@ find_window() {
     fail "$name: no window titled Lumivor"
 }
 
+# Moves the window to the screen's top-left corner and waits until it stays there: the game
+# centres its new window itself, which can land just after the window shows.
+move_to_corner() {
+    local steady=0 X Y
+    for _ in $(seq 1 100); do
+        eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null | grep -E '^(X|Y)=')"
+        if [ "${X:-}" = 0 ] && [ "${Y:-}" = 0 ]; then
+            steady=$((steady + 1))
+            [ "$steady" -ge 3 ] && return 0
+        else
+            steady=0
+            xdotool windowmove "$wid" 0 0
+        fi
+        sleep 0.1
+    done
+    fail "$name: the window would not stay in the screen's corner"
+}
+
 # Waits (at most $1 seconds, 20 by default) until the console says loading finished.
 wait_loaded() {
     for _ in $(seq 1 $((${1:-20} * 10))); do

@@ -20,7 +20,7 @@ reach_title() {
     "$program" ${title_args[@]+"${title_args[@]}"} >"$log" 2>"$errlog" &
     pid=$!
     find_window
-    xdotool windowmove "$wid" 0 0
+    move_to_corner
     wait_loaded
     # Five seconds of splash, then the title.
     sleep 7
