@@ -5,6 +5,7 @@
 #include "levels/scene_kit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -79,8 +80,7 @@ float Level5::glintAlong() const
 {
     if (glintFrom < 0 || growing || complete || glintSprite.getTextureRect().width == 0)
         return -1.f;
-    const float run = glintSeconds / tree::glintRunSeconds;
-    return run - static_cast<float>(static_cast<int>(run));
+    return glintSeconds / tree::glintRunSeconds;
 }
 
 void Level5::draw(sf::RenderTarget& target)
@@ -125,8 +125,7 @@ void Level5::update(float seconds)
 {
     // Only the picture: the glint's run, wrapped so it never loses precision.
     glintSeconds += seconds;
-    if (glintSeconds >= tree::glintRunSeconds)
-        glintSeconds -= tree::glintRunSeconds * static_cast<float>(static_cast<int>(glintSeconds / tree::glintRunSeconds));
+    glintSeconds = std::fmod(glintSeconds, tree::glintRunSeconds);
     if (complete || !growing)
         return;
     growthAnimation.update(seconds);

@@ -68,21 +68,31 @@ std::string imageRefusal(AssetFile& file)
     return {};
 }
 
+// Decodes the picture file `name` into `image`. False when it did not: `why` says why, or is
+// empty when a stop was asked for during the decode (nothing is said then).
+bool readPicture(const char* name, sf::Image& image, std::string& why)
+{
+    AssetFile file;
+    if (!openForLoader(file, name)) {
+        why = file.failure();
+        return false;
+    }
+    if (why = imageRefusal(file); !why.empty())
+        return false;
+    const LibraryMessages messages;
+    if (image.loadFromStream(file) && !stopping())
+        return true;
+    why = stopping() ? std::string() : messages.explain("cannot be decoded");
+    return false;
+}
+
 void loadImage(const char* name)
 {
     auto image = std::make_unique<sf::Image>();
-    AssetFile file;
-    if (!openForLoader(file, name)) {
-        std::cerr << "Unable to load file: " << name << because(file.failure());
-    } else if (const std::string refusal = imageRefusal(file); !refusal.empty()) {
-        std::cerr << "Unable to load file: " << name << because(refusal);
-    } else {
-        const LibraryMessages messages;
-        if (!image->loadFromStream(file) || stopping()) {
-            image = std::make_unique<sf::Image>();
-            if (!stopping())
-                std::cerr << "Unable to load file: " << name << because(messages.explain("cannot be decoded"));
-        }
+    if (std::string why; !readPicture(name, *image, why)) {
+        image = std::make_unique<sf::Image>();
+        if (!why.empty())
+            std::cerr << "Unable to load file: " << name << because(why);
     }
     pendingImages.push_back({name, std::move(image)});
 }
@@ -128,15 +138,9 @@ void loadSharpImage(const char* name)
         std::cerr << "Unable to load file: " << sharpName << " (" << why << "); the 1x picture stands in\n";
     };
     auto image = std::make_unique<sf::Image>();
-    AssetFile file;
-    if (!openForLoader(file, sharpName.c_str()))
-        return refused(file.failure());
-    if (const std::string refusal = imageRefusal(file); !refusal.empty())
-        return refused(refusal);
-    const LibraryMessages messages;
-    if (!image->loadFromStream(file) || stopping()) {
-        if (!stopping())
-            refused(messages.explain("cannot be decoded"));
+    if (std::string why; !readPicture(sharpName.c_str(), *image, why)) {
+        if (!why.empty())
+            refused(why);
         return;
     }
     if (const std::string misfit = sharpMisfit(*image, *plain); !misfit.empty())
