@@ -18,6 +18,14 @@ constexpr float leavingWidths = 2.5f;
 // How far outside the end planet's rim the gathering orbs circle.
 constexpr float gatheringClearance = 22.f;
 
+// On the way to the end planet the orbs leave the corner for the eye, in the order the gathering
+// will let them out: the first starts after this long, each next one this much later, each takes
+// leaveSeconds; then the empty sockets fade by the time the end planet is in place.
+constexpr float firstLeavesAt = 0.2f;
+constexpr float nextLeavesAfter = 0.25f;
+constexpr float leaveSeconds = 0.3f;
+constexpr float socketsFadeFrom = 1.5f;
+
 } // namespace
 
 void Game::draw(sf::RenderWindow& window)
@@ -41,7 +49,8 @@ void Game::draw(sf::RenderWindow& window)
         drawPlanet(window, currentTexture, planetWobble.x, planetWobble.y, planetWobble.angle);
         if (state == StateOrb && currentOrb != nullptr) {
             currentOrb->sprite.setPosition(currentOrb->x, currentOrb->y);
-            window.draw(currentOrb->sprite);
+            // Over the planet it leaves, with its trail and rings.
+            orbTrail.draw(window, currentOrb->sprite, eye.visible ? drawnCentre(placedEye()) : eyeRestingPoint());
         } else if (state == StateCutscene) {
             cutScene.drawBubble(window);
         }
@@ -59,6 +68,8 @@ void Game::draw(sf::RenderWindow& window)
         break;
     }
 
+    // Over the planets, which pass through its corner only as they slide in and out.
+    drawOrbsHome(window);
     // The flash lights the sky round the eye; the ring's orbs pass in front of it.
     drawOrbHomeFlash(window);
     drawEyeRing(window);
@@ -159,4 +170,28 @@ void Game::drawOrbHomeFlash(sf::RenderWindow& window) const
     // The orb that just arrived blooms round the eye and fades.
     drawSwellingGlow(window, orbs.back().sprite, drawnCentre(placed), widestDrawn(placed) * orbHomeFlashSize(orbHomeAge),
                      strength);
+}
+
+void Game::drawOrbsHome(sf::RenderWindow& window)
+{
+    if (state == StateEnd || state == StateFinished || orbsHomeShown <= 0.f)
+        return;
+    const bool leaving = state == StateTransition && current == lastLevel();
+    const float slide = stateClock.getElapsedTime().asSeconds();
+    std::array<OrbsHomeSlot, orbsHomeSlots> slots{};
+    for (std::size_t i = 1; i < orbs.size() && i <= slots.size(); ++i) {
+        const Orb& orb = orbs[i];
+        // Still on its way to the eye.
+        if (state == StateOrb && &orb == currentOrb)
+            continue;
+        float opacity = 1.f;
+        if (leaving) {
+            const float from = firstLeavesAt + nextLeavesAfter * static_cast<float>(slots.size() - i);
+            opacity = 1.f - smootherStep(from, from + leaveSeconds, slide);
+        }
+        slots[i - 1] = {&orb.sprite, opacity};
+    }
+    const float shown = orbsHomeShown * (leaving ? 1.f - smootherStep(socketsFadeFrom, transitionSeconds, slide) : 1.f);
+    const int newest = static_cast<int>(orbs.size()) - 2;
+    orbsHome.draw(window, slots, shown, orbHomeAge >= 0.f ? newest : -1, orbHomeAge);
 }

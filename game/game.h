@@ -5,6 +5,8 @@
 #include "game/keyboard_aids.h"
 #include "game/layered_music.h"
 #include "game/motion.h"
+#include "game/orb_cues.h"
+#include "game/orbs_home.h"
 #include "game/player_intent.h"
 #include "game/roster.h"
 #include "levels/cut_scene.h"
@@ -137,6 +139,8 @@ private:
     void advanceCues(float seconds);
     void drawEyeRing(sf::RenderWindow& window) const;
     void drawOrbHomeFlash(sf::RenderWindow& window) const;
+    // The row of sockets in the corner, one filled per orb brought home.
+    void drawOrbsHome(sf::RenderWindow& window);
     // The eye's sprite where it is drawn this frame.
     [[nodiscard]] PackSprite placedEye() const;
 
@@ -149,6 +153,11 @@ private:
     float orbHomeAge = -1.f;
     // How far the ring of collected orbs round the eye has turned, in turns.
     float ringTurn = 0.f;
+    // How far the orbs-home row has faded in since the eye first showed (0..1).
+    float orbsHomeShown = 0.f;
+    OrbsHomeDisplay orbsHome;
+    // Where the orb flying to the eye has just been.
+    OrbTrail orbTrail;
     std::unique_ptr<cpplog::OstreamLogger> logger;
     std::vector<std::unique_ptr<Level>> levels;
     EndSequence* endScene = nullptr;

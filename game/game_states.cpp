@@ -9,6 +9,7 @@
 #include "levels/scene_kit.h"
 #include "log/cpplog.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -290,8 +291,17 @@ void Game::advanceCues(float seconds)
 {
     // Only pictures hang on these: they never feed back into a rule.
     ringTurn = std::fmod(ringTurn + seconds * ringTurnsPerSecond, 1.f);
-    if (orbHomeAge >= 0.f && orbHomeAge < orbHomeFlashSeconds)
+    if (orbHomeAge >= 0.f && orbHomeAge < std::max(orbHomeFlashSeconds, orbsHomePulseSeconds))
         orbHomeAge += seconds;
+    if (state == StateOrb && currentOrb != nullptr) {
+        PackSprite placed = currentOrb->sprite;
+        placed.setPosition(currentOrb->x, currentOrb->y);
+        orbTrail.add(drawnCentre(placed));
+    } else {
+        orbTrail.clear();
+    }
+    if (eye.visible)
+        orbsHomeShown = std::min(1.f, orbsHomeShown + seconds / orbsHomeFadeInSeconds);
 }
 
 void Game::advanceMotion(float seconds)

@@ -48,10 +48,17 @@ float widestDrawn(const PackSprite& sprite)
     return std::max(box.width, box.height);
 }
 
-void drawSized(sf::RenderTarget& target, const PackSprite& sprite, sf::Vector2f centre, float size)
+void drawSized(sf::RenderTarget& target, const PackSprite& sprite, sf::Vector2f centre, float size, float opacity)
 {
-    if (const auto copy = sizedCopy(sprite, centre, size))
-        target.draw(*copy);
+    auto copy = sizedCopy(sprite, centre, size);
+    if (!copy || opacity <= 0.f)
+        return;
+    if (opacity < 1.f) {
+        sf::Color tint = copy->getColor();
+        tint.a = static_cast<sf::Uint8>(static_cast<float>(tint.a) * opacity);
+        copy->setColor(tint);
+    }
+    target.draw(*copy);
 }
 
 void drawSwellingGlow(sf::RenderTarget& target, const PackSprite& sprite, sf::Vector2f centre, float size,
@@ -95,4 +102,86 @@ sf::Vector2f gatheringPlace(const GatheringCircle& circle, sf::Vector2f rulePlac
     const sf::Vector2f onCircle = circle.centre + radius * sf::Vector2f(std::cos(angle), std::sin(angle));
     const sf::Vector2f left = mix(rulePlace, onCircle, smootherStep(0.f, leaveUntil, t));
     return mix(left, circle.socket, smootherStep(settleFrom, 1.f, t));
+}
+
+namespace {
+
+// Warm white sparks with a plum edge, and the rings round the orb's body: bright on the dark sky
+// and the dark edge on a glowing planet.
+const sf::Color sparkColour(255, 248, 228, 235);
+const sf::Color sparkEdge(48, 22, 66, 150);
+const sf::Color ringDark(40, 18, 58, 210);
+const sf::Color ringBright(255, 248, 228, 235);
+// The orb's body as a share of its frame's widest side (the rest is its own soft halo).
+constexpr float bodyShare = 0.38f;
+// Within this distance of the eye the trail and rings are gone; from the farther one they are whole.
+constexpr float goneNearEye = 130.f;
+constexpr float wholeFromEye = 210.f;
+
+float awayFrom(sf::Vector2f eye, sf::Vector2f point)
+{
+    return smootherStep(goneNearEye, wholeFromEye, std::hypot(point.x - eye.x, point.y - eye.y));
+}
+
+sf::Color scaledAlpha(sf::Color colour, float share)
+{
+    colour.a = static_cast<sf::Uint8>(static_cast<float>(colour.a) * std::clamp(share, 0.f, 1.f));
+    return colour;
+}
+
+} // namespace
+
+OrbTrail::OrbTrail()
+{
+    for (sf::CircleShape& spark : sparks)
+        spark.setOutlineThickness(1.5f);
+    darkRing.setFillColor(sf::Color::Transparent);
+    darkRing.setOutlineColor(ringDark);
+    darkRing.setOutlineThickness(2.5f);
+    brightRing.setFillColor(sf::Color::Transparent);
+    brightRing.setOutlineColor(ringBright);
+    brightRing.setOutlineThickness(2.f);
+}
+
+void OrbTrail::add(sf::Vector2f middle)
+{
+    newest = (newest + 1) % orbTrailLength;
+    trail[static_cast<std::size_t>(newest)] = middle;
+    count = std::min(count + 1, orbTrailLength);
+}
+
+void OrbTrail::draw(sf::RenderTarget& target, const PackSprite& orb, sf::Vector2f eye)
+{
+    const float body = widestDrawn(orb) * bodyShare;
+    // Oldest first, so the newer, larger sparks lie over them.
+    for (int age = count - 1; age >= 0; --age) {
+        const int index = (newest - age + orbTrailLength) % orbTrailLength;
+        const sf::Vector2f at = trail[static_cast<std::size_t>(index)];
+        const float fresh = 1.f - static_cast<float>(age) / static_cast<float>(orbTrailLength);
+        const float strength = fresh * fresh * awayFrom(eye, at);
+        if (strength <= 0.f)
+            continue;
+        const float radius = body * (0.25f + 0.6f * fresh);
+        sf::CircleShape& spark = sparks[static_cast<std::size_t>(index)];
+        spark.setRadius(radius);
+        spark.setOrigin(radius, radius);
+        spark.setPosition(at);
+        spark.setFillColor(scaledAlpha(sparkColour, strength));
+        spark.setOutlineColor(scaledAlpha(sparkEdge, strength));
+        target.draw(spark);
+    }
+    target.draw(orb);
+    const sf::Vector2f middle = drawnCentre(orb);
+    const float rings = awayFrom(eye, middle);
+    if (rings <= 0.f)
+        return;
+    const auto ring = [&](sf::CircleShape& shape, float radius, sf::Color colour) {
+        shape.setRadius(radius);
+        shape.setOrigin(radius, radius);
+        shape.setPosition(middle);
+        shape.setOutlineColor(scaledAlpha(colour, rings));
+        target.draw(shape);
+    };
+    ring(darkRing, body + 1.f, ringDark);
+    ring(brightRing, body + 3.5f, ringBright);
 }
