@@ -197,7 +197,8 @@ void SocketLights::drawOver(sf::RenderTarget& target, const std::vector<Orb>& or
         // It splashes in a little large and settles; a soft light of its own colour stays round it.
         const float settle = smootherStep(0.f, settlePopSeconds, landedAge[slot]);
         const float size = settingOrbSize * (1.8f - 0.8f * settle);
-        drawSwellingGlow(target, sprite, place, size * 1.7f, 0.35f + 0.4f * halo);
+        // Kept within the setting's rim once settled, so it never spills onto the eye in the socket.
+        drawSwellingGlow(target, sprite, place, size * (1.25f + 0.5f * (1.f - settle)), 0.4f + 0.4f * halo);
         drawSized(target, sprite, place, size);
     }
 }

@@ -98,8 +98,9 @@ TEST(SocketLights, EachLandedOrbFillsTheNextSettingRoundTheSocketAndOnlyThen)
                                        << game.currentState();
             filled += lit ? 1 : 0;
         }
-        if (!eye.visible || game.currentState() == StateEnd)
+        if (!eye.visible || game.currentState() == StateEnd) {
             ASSERT_EQ(filled, landed);
+        }
         countsSeen.insert(filled);
     }
     EXPECT_EQ(countsSeen, (std::set<int>{0, 1, 2, 3, 4, 5})) << "the settings fill one orb at a time";
