@@ -498,7 +498,9 @@ TEST_F(CatPlanetTest, DrawShowsEyesMouthRabbitsAndOrbForEachStateOfThePlanet)
     EXPECT_TRUE(isGreenish(pixelAt(open, eye.x, eye.y))) << "open eyes";
     EXPECT_LT(brightness(pixelAt(open, throat.x, throat.y)), 250) << "the open mouth is dark inside";
     const sf::Color orb = pixelAt(open, orbMiddle.x, orbMiddle.y);
-    EXPECT_TRUE(orb.b > orb.r && orb.g > orb.r) << "the orb sits in the mouth";
+    // The rose orb: red and blue over green, unlike the fur, and lighter than the dark inside.
+    EXPECT_TRUE(orb.r > orb.g && orb.b > orb.g) << "the orb sits in the mouth";
+    EXPECT_GT(brightness(orb), brightness(pixelAt(open, throat.x, throat.y)) + 60) << "the orb sits in the mouth";
 
     planet.time.advanceSeconds(1.1f);
     level.update(frameStep);

@@ -5,6 +5,7 @@
 #include "levels/tree_links.h"
 #include "levels/tree_planet.h"
 #include "resources/assets.h"
+#include "support/colour_vision.h"
 #include "support/real_asset_pack.h"
 #include "support/sfml_printers.h"
 
@@ -197,18 +198,10 @@ TEST_F(TreeCues, AGlintRunsAlongTheOneWayLinkOnlyTowardsTheFruitItFlips)
     EXPECT_LT(level.glintAlong(), 0.f);
 }
 
-// Colour-blind views (Machado, Oliveira and Fernandes 2009, full severity, in linear light).
-using Matrix = std::array<std::array<double, 3>, 3>;
-constexpr Matrix deuteranopia{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413},
-                               {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix protanopia{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216},
-                             {-0.003882, -0.048116, 1.051998}}};
-
-double toLinear(std::uint8_t v)
-{
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+using colourvision::deuteranopia;
+using colourvision::Matrix;
+using colourvision::protanopia;
+using colourvision::toLinear;
 
 std::uint8_t toSrgb(double c)
 {

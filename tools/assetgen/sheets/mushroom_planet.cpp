@@ -67,7 +67,8 @@ const Ramp stemRamp = palette::creamRamp;
 const Ramp gillRamp{palette::cream, palette::creamDark, palette::creamDark.darker(0.3)};
 const Ramp topCapRamp{hex(0xd7a2ff), palette::nebulaViolet, hex(0x2f1d5a)};
 const Colour topSpot = hex(0x9ff3ff);
-const Ramp orbRamp{hex(0xfff6c8), hex(0xffbf4d), hex(0xc2622d)};
+// Pale lemon gold, lighter than the lava orb's ember and yellower than it.
+const Ramp orbRamp{hex(0xfffdf0), hex(0xffeb8c), hex(0xdcaa4a)};
 const Colour sporeGlow = palette::glowWarm;
 const Ramp groundRamp{hex(0x9fd27a), hex(0x4f9a5e), hex(0x1f4a44)};
 const Ramp grassRamp{hex(0xd4f08a), palette::mossLight, palette::moss};
