@@ -628,6 +628,14 @@ std::vector<sf::Vector2i> drawnFeet()
     return feet;
 }
 
+// Within a few pixels of the hole box's corners, where the opening is rounded.
+bool nearHoleCorner(const sf::IntRect& hole, int x, int y)
+{
+    constexpr int corner = 3;
+    return (x < hole.left + corner || x >= hole.left + hole.width - corner)
+           && (y < hole.top + corner || y >= hole.top + hole.height - corner);
+}
+
 } // namespace
 
 TEST_F(CatPlanetTest, TheHoleIsDrawnUnderTheFeetOfEveryRabbitTheRuleDropsAndOfNoneItKeeps)
@@ -658,7 +666,6 @@ TEST_F(CatPlanetTest, TheHoleIsDrawnUnderTheFeetOfEveryRabbitTheRuleDropsAndOfNo
     // A rabbit looks inside the hole when one of its feet stands on the opening. Every rabbit the
     // rule keeps, right up to the box's edge, stands beside it; every one it drops stands in it,
     // except within a few pixels of the box's corners, where the opening is rounded.
-    constexpr int corner = 3;
     int dropped = 0, kept = 0;
     for (int y = hole.top - 40; y < hole.top + hole.height + 40; ++y)
         for (int x = hole.left - 40; x < hole.left + hole.width + 40; ++x) {
@@ -670,9 +677,7 @@ TEST_F(CatPlanetTest, TheHoleIsDrawnUnderTheFeetOfEveryRabbitTheRuleDropsAndOfNo
                 EXPECT_EQ(onPit, 0) << "a rabbit at " << x << "," << y << " stays but has a foot in the hole";
                 continue;
             }
-            const bool nearCorner = (x < hole.left + corner || x >= hole.left + hole.width - corner)
-                                    && (y < hole.top + corner || y >= hole.top + hole.height - corner);
-            if (nearCorner)
+            if (nearHoleCorner(hole, x, y))
                 continue;
             ++dropped;
             EXPECT_GT(onPit, 0) << "a rabbit at " << x << "," << y << " drops but stands beside the hole";
@@ -681,16 +686,110 @@ TEST_F(CatPlanetTest, TheHoleIsDrawnUnderTheFeetOfEveryRabbitTheRuleDropsAndOfNo
     EXPECT_GT(kept, 10000);
 }
 
-// The rabbits' ground covers every place the rule lets a rabbit's feet go: never space, never the
-// face's outline.
-TEST_F(CatPlanetTest, EveryPlaceARabbitMayStandIsDrawnAsGround)
+// The opening must also be the only thing round it that looks like a hole: a player takes any
+// patch of the burrow's surroundings darker than halfway from the ground to the pit for part of
+// the hole. So a rabbit the rule keeps stands clear of every such pixel with its whole body
+// (standing in front of the opening, its back may hide the opening but its feet stay on the
+// ground), and one it drops stands on them.
+namespace {
+
+// The face alone, where the planet draws it: the ground the rabbits stand on.
+sf::Image faceAlone()
 {
-    // The face alone, where the planet draws it.
     const sf::Image sheet = getTexture("cat_planet.png")->copyToImage();
     const sf::IntRect frame = getFrame(sheetDescription, layout::cat::face.frame);
     sf::Image face;
     face.create(512, 512, sf::Color::Transparent);
     face.copy(sheet, static_cast<unsigned>(layout::cat::face.at.x), static_cast<unsigned>(layout::cat::face.at.y), frame);
+    return face;
+}
+
+[[nodiscard]] double luminance(sf::Color c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
+
+// The sitting rabbit's solid pixels, from its corner.
+std::vector<sf::Vector2i> drawnBody()
+{
+    const sf::Image sheet = getTexture("cat_planet.png")->copyToImage();
+    const sf::IntRect sit = getFrame(sheetDescription, "cat-rabbit02.png");
+    std::vector<sf::Vector2i> body;
+    for (int y = 0; y < sit.height; ++y)
+        for (int x = 0; x < sit.width; ++x)
+            if (sheet.getPixel(static_cast<unsigned>(sit.left + x), static_cast<unsigned>(sit.top + y)).a >= 128)
+                body.emplace_back(x, y);
+    return body;
+}
+
+} // namespace
+
+TEST_F(CatPlanetTest, NothingRoundTheOpeningLooksLikeTheHoleWhereTheRuleKeepsARabbit)
+{
+    const sf::Image face = faceAlone();
+
+    const sf::IntRect hole(layout::cat::hole.left, layout::cat::hole.top, layout::cat::hole.width,
+                           layout::cat::hole.height);
+    const layout::Point feet = layout::cat::rabbitFeet;
+    // The burrow's surroundings: the feet's box widened by as much again as a rabbit is wide.
+    const sf::IntRect around(hole.left + feet.x - 34, hole.top + feet.y - 20, hole.width + 68, hole.height + 40);
+    std::vector<double> shades;
+    for (int y = around.top; y < around.top + around.height; ++y)
+        for (int x = around.left; x < around.left + around.width; ++x)
+            shades.push_back(luminance(pixelAt(face, x, y)));
+    std::nth_element(shades.begin(), shades.begin() + static_cast<long>(shades.size() / 2), shades.end());
+    const double ground = shades[shades.size() / 2];
+    const double pit = luminance(pixelAt(face, hole.left + hole.width / 2 + feet.x, hole.top + hole.height / 2 + feet.y));
+    const double holeLike = (ground + pit) / 2;
+    std::printf("[ burrow   ] ground %.0f, pit %.0f: darker than %.0f looks like the hole\n", ground, pit, holeLike);
+    ASSERT_GT(ground - pit, 120) << "the opening is not much darker than the ground";
+
+    std::vector<std::vector<bool>> dark(512, std::vector<bool>(512, false));
+    int lowestDark = -1, darkCount = 0;
+    for (int y = around.top; y < around.top + around.height; ++y)
+        for (int x = around.left; x < around.left + around.width; ++x)
+            if (pixelAt(face, x, y).a == 255 && luminance(pixelAt(face, x, y)) < holeLike) {
+                dark[y][x] = true;
+                lowestDark = std::max(lowestDark, y);
+                ++darkCount;
+            }
+    std::printf("[ burrow   ] %d hole-looking pixels, the lowest on row %d\n", darkCount, lowestDark);
+
+    const std::vector<sf::Vector2i> body = drawnBody();
+    const std::vector<sf::Vector2i> footPixels = drawnFeet();
+    int dropped = 0, kept = 0, keptInFront = 0, failures = 0;
+    for (int y = hole.top - 40; y < hole.top + hole.height + 40; ++y)
+        for (int x = hole.left - 40; x < hole.left + hole.width + 40; ++x) {
+            const bool inFront = y + feet.y > lowestDark;
+            const auto covered = [&](const std::vector<sf::Vector2i>& part) {
+                int n = 0;
+                for (const sf::Vector2i p : part)
+                    n += dark[y + p.y][x + p.x];
+                return n;
+            };
+            if (!rectContains(hole, x, y)) {
+                ++kept;
+                keptInFront += inFront;
+                const int onDark = covered(inFront ? footPixels : body);
+                if (onDark > 0 && ++failures <= 8)
+                    ADD_FAILURE() << "a rabbit at " << x << "," << y << " stays but covers " << onDark
+                                  << " hole-looking pixels" << (inFront ? " with its feet" : "");
+                continue;
+            }
+            if (nearHoleCorner(hole, x, y))
+                continue;
+            ++dropped;
+            if (covered(footPixels) == 0 && ++failures <= 8)
+                ADD_FAILURE() << "a rabbit at " << x << "," << y << " drops but its feet are not on the hole";
+        }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(dropped, 1000);
+    EXPECT_GT(kept, 10000);
+    EXPECT_GT(keptInFront, 1000);
+}
+
+// The rabbits' ground covers every place the rule lets a rabbit's feet go: never space, never the
+// face's outline.
+TEST_F(CatPlanetTest, EveryPlaceARabbitMayStandIsDrawnAsGround)
+{
+    const sf::Image face = faceAlone();
     const layout::Box roam = layout::cat::roam;
     const layout::Point feet = layout::cat::rabbitFeet;
     // A foot and its shadow's width around it must be well inside the face: off its outline.

@@ -68,7 +68,6 @@ const Ramp kCatIrisRamp{pal::lavaHot, pal::mossLight, pal::moss};
 // Rose like the cat's nose and ears: the metal orb before it is the blue one.
 const Ramp kOrbRamp{hex(0xffd9f0), hex(0xc85aac), hex(0x862c74)};
 const Colour kOrbGlow = hex(0xff8fd6);
-const Ramp kDirtRamp{pal::rockLight, pal::wood, pal::woodDark};
 const Ramp kRabbitRamp{hex(0xffffff), pal::cream, pal::creamDark};
 
 Canvas planetCanvas(const FrameBox& box)
@@ -239,16 +238,27 @@ void drawTrails(cairo_t* cr)
 
 void drawBurrow(cairo_t* cr)
 {
-    // Dug-up earth around the opening.
+    // A low rim of loose, pale earth round the opening, with clover at its edge like the rest of
+    // the rabbits' ground: no outline and no shadow, so only the opening itself reads as the hole.
+    const double rimX = kOpenW / 2 + 9, rimY = kOpenH / 2 + 5;
+    const double rimCy = kOpenTop + kOpenH / 2 + 1.5;
     cairo_new_path(cr);
-    paint::ellipsePath(cr, kHoleX, kHoleY + 1, kPitW / 2 + 11, kPitH / 2 + 9);
-    paint::dropShadow(cr, 2, 3, 3, pal::shadow.alpha(0.35));
-    paint::fillShaded(cr, kDirtRamp);
-    paint::noiseFill(cr, {pal::woodDark.alpha(0.45), pal::rockLight.alpha(0.35), 0.18, 2, 2.2, 61});
-    paint::edgeHighlight(cr, pal::highlight.alpha(0.45), 2.5);
-    paint::outline(cr);
+    paint::ellipsePath(cr, kHoleX, rimCy, rimX, rimY);
+    paint::fillVertical(cr, pal::sandLight.mix(pal::rockLight, 0.35), pal::rockLight);
+    paint::noiseFill(cr, {pal::rock.alpha(0.18), pal::highlight.alpha(0.3), 0.2, 2, 2.2, 61});
+    cairo_new_path(cr);
+    for (int tuft = 0; tuft < 14; ++tuft) {
+        const double a = kPi * (0.08 + tuft / 7.0);
+        const double cx = kHoleX + std::cos(a) * (rimX + 1), cy = rimCy + std::sin(a) * (rimY + 1);
+        for (int leafIndex = 0; leafIndex < 3; ++leafIndex) {
+            const double leaf = -kPi / 2 + (leafIndex - 1) * 0.9;
+            paint::ellipsePath(cr, cx + std::cos(leaf) * 2.2, cy + std::sin(leaf) * 2.2, 2, 2);
+        }
+        paint::fill(cr, (tuft % 2 ? pal::mossLight : pal::moss.mix(pal::mossLight, 0.4)).alpha(0.9));
+        cairo_new_path(cr);
+    }
 
-    // The pit: deepest at its far side, with a raised lip of earth in front of it.
+    // The pit: deepest at its far side, with a pale lip of earth in front of it.
     paint::roundedRectPath(cr, kOpenLeft, kOpenTop, kOpenW, kOpenH, kPitCorner);
     paint::fillVertical(cr, pal::shadow, pal::woodDark.darker(0.55));
     cairo_save(cr);
@@ -263,15 +273,15 @@ void drawBurrow(cairo_t* cr)
     cairo_move_to(cr, kOpenLeft + 3, kOpenTop + kOpenH + 2.2);
     cairo_curve_to(cr, kOpenLeft + kOpenW * 0.3, kOpenTop + kOpenH + 4.5, kOpenLeft + kOpenW * 0.7,
                    kOpenTop + kOpenH + 4.5, kOpenLeft + kOpenW - 3, kOpenTop + kOpenH + 2.2);
-    paint::outline(cr, pal::highlight.alpha(0.55), 2);
+    paint::outline(cr, pal::highlight.alpha(0.8), 2);
 
-    // A few pebbles thrown out of the burrow.
-    const double pebbles[][3] = {{kHoleX - 60, kHoleY + 6, 4}, {kHoleX + 55, kHoleY - 2, 3.5},
-                                 {kHoleX + 48, kHoleY + 12, 2.5}, {kHoleX - 50, kHoleY - 16, 3}};
-    for (const auto& p : pebbles) {
-        paint::ellipsePath(cr, p[0], p[1], p[2] * 1.2, p[2]);
-        paint::fillShaded(cr, palette::rockRamp);
-        paint::outline(cr, pal::outline, paint::kOutline * 0.6);
+    // A few crumbs of earth thrown out of the burrow, pale like the rim.
+    const double crumbs[][3] = {{kHoleX - 44, kHoleY + 8, 2.6}, {kHoleX + 42, kHoleY - 3, 2.2},
+                                {kHoleX + 38, kHoleY + 11, 1.8}, {kHoleX - 40, kHoleY - 7, 2}};
+    for (const auto& c : crumbs) {
+        paint::ellipsePath(cr, c[0], c[1], c[2] * 1.3, c[2]);
+        paint::fillVertical(cr, pal::highlight, pal::rock.mix(pal::rockLight, 0.5));
+        cairo_new_path(cr);
     }
 }
 
