@@ -17,6 +17,11 @@ constexpr float leavingWidths = 2.5f;
 
 // How far outside the end planet's rim the gathering orbs circle.
 constexpr float gatheringClearance = 22.f;
+// The trail behind a diving orb: from where on its path it shows, how many fading copies, how
+// far apart along the path.
+constexpr float diveFrom = 0.76f;
+constexpr int trailGhosts = 8;
+constexpr float trailStep = 0.006f;
 
 } // namespace
 
@@ -54,8 +59,10 @@ void Game::draw(sf::RenderWindow& window)
         // Upright once eased, so the socket on screen is exactly where the eye is flown to.
         snapshot(*levels[static_cast<std::size_t>(current)], currentTexture);
         drawPlanet(window, currentTexture, planetWobble.x, planetWobble.y, planetTilt());
+        socketLights.drawUnder(window);
         if (state == StateEnd)
             drawGatheringOrbs(window);
+        socketLights.drawOver(window, orbs);
         break;
     }
 
@@ -97,27 +104,32 @@ void Game::drawTransition(sf::RenderWindow& window) const
 
 void Game::drawGatheringOrbs(sf::RenderWindow& window) const
 {
+    const sf::Vector2f socket = socketMiddleOnScreen();
     // Glows first: the orbs still on their way pass over the socket's light.
     for (std::size_t i = 1; i < orbs.size(); ++i) {
         const Orb& orb = orbs[i];
         const float strength = orbGlowStrength(orb);
         if (strength <= 0.f)
             continue;
-        // A swelling, fading copy of the orb, added onto the socket it just landed in.
+        // A swelling, fading copy of the orb, added onto the socket it just dived into.
         const float grown = orbGlowScale(orb) / orb.sprite.getScale().x;
-        drawSwellingGlow(window, orb.sprite, drawnCentre(orb.sprite), widestDrawn(orb.sprite) * grown, strength);
+        drawSwellingGlow(window, orb.sprite, socket, widestDrawn(orb.sprite) * grown, strength);
     }
-    const sf::Vector2f corner(planetWobble.x, planetWobble.y);
+    const GatheringCircle circle{sf::Vector2f(planetWobble.x, planetWobble.y) + positionOf(layout::gaia::globeCentre),
+                                 static_cast<float>(layout::gaia::globeRadius) + gatheringClearance, socket};
     for (std::size_t i = 1; i < orbs.size(); ++i) {
         const Orb& orb = orbs[i];
         if (!orb.visible)
             continue;
-        // The path's own end point, where the orb lands and glows.
-        const sf::Vector2f offset = drawnCentre(orb.sprite) - orb.sprite.getPosition();
-        const GatheringCircle circle{corner + positionOf(layout::gaia::globeCentre),
-                                     static_cast<float>(layout::gaia::globeRadius) + gatheringClearance,
-                                     sf::Vector2f(orb.xs[12], orb.ys[12]) + offset};
-        drawSized(window, orb.sprite, gatheringPlace(circle, drawnCentre(orb.sprite), orb.t), widestDrawn(orb.sprite));
+        const float size = widestDrawn(orb.sprite);
+        // Diving in, it leaves a short fading trail of its own light along the way it came.
+        const float dive = smootherStep(diveFrom, diveFrom + 0.06f, orb.t);
+        for (int k = trailGhosts; k >= 1 && dive > 0.f; --k) {
+            const float share = static_cast<float>(k) / static_cast<float>(trailGhosts + 1);
+            drawSwellingGlow(window, orb.sprite, gatheringPlace(circle, drawnCentre(orb.sprite), orb.t - k * trailStep),
+                             size * (1.f - 0.45f * share), dive * 0.6f * (1.f - share));
+        }
+        drawSized(window, orb.sprite, gatheringPlace(circle, drawnCentre(orb.sprite), orb.t), size);
     }
 }
 

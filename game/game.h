@@ -7,6 +7,7 @@
 #include "game/motion.h"
 #include "game/player_intent.h"
 #include "game/roster.h"
+#include "game/socket_lights.h"
 #include "levels/cut_scene.h"
 #include "resources/pack_sprite.h"
 
@@ -84,6 +85,8 @@ public:
     [[nodiscard]] const sf::Sound& orbHome() const { return orbHomeSound; }
     // Seconds since the last orb reached the eye; negative before the first.
     [[nodiscard]] float sinceOrbHome() const { return orbHomeAge; }
+    // The middle of the end planet's socket in the window, where the gathering orbs dive in.
+    [[nodiscard]] sf::Vector2f socketMiddleOnScreen() const;
     // The tilt the planet is drawn with this frame: the loop's, eased to upright as the end begins.
     [[nodiscard]] float planetTilt() const;
     // Where a window point lands on the current planet, in its own pixels.
@@ -151,6 +154,8 @@ private:
     float orbHomeAge = -1.f;
     // How far the ring of collected orbs round the eye has turned, in turns.
     float ringTurn = 0.f;
+    // The orbs' settings round the end planet's socket and the light as they come home.
+    SocketLights socketLights;
     std::unique_ptr<cpplog::OstreamLogger> logger;
     std::vector<std::unique_ptr<Level>> levels;
     EndSequence* endScene = nullptr;

@@ -58,6 +58,15 @@ void Game::update(sf::RenderWindow& /*window*/, float seconds)
         stepFinished(seconds);
         break;
     }
+    if (state == StateEnd || state == StateFinished) {
+        // Past the gathering the settings are fully shown; the state's clock has restarted.
+        const float age = state == StateEnd ? stateClock.getElapsedTime().asSeconds() : settingsFadeInSeconds;
+        socketLights.update(socketMiddleOnScreen(),
+                            sf::Vector2f(planetWobble.x, planetWobble.y) + positionOf(layout::gaia::globeCentre),
+                            static_cast<float>(layout::gaia::globeRadius), orbs, age);
+    } else {
+        socketLights.reset();
+    }
 }
 
 void Game::handleEvent(const sf::Event& event)
@@ -241,6 +250,11 @@ sf::Vector2f Game::socketOnScreen() const
     // The end planet is drawn upright, so its socket is a plain offset from its corner.
     const sf::Vector2f socket = positionOf(layout::gaia::socket);
     return {planetWobble.x + socket.x, planetWobble.y + socket.y};
+}
+
+sf::Vector2f Game::socketMiddleOnScreen() const
+{
+    return sf::Vector2f(planetWobble.x, planetWobble.y) + endScene->socketMiddle();
 }
 
 float Game::planetTilt() const

@@ -173,7 +173,7 @@ void aimOrbAt(Orb& orb, float targetX, float targetY)
 bool advanceOrb(Orb& orb, float seconds, sf::Vector2f eyePosition)
 {
     const bool wasFlying = orb.t <= 1.f;
-    orb.t += seconds / 10.f;
+    orb.t += seconds / gatheringPathSeconds;
     if (orb.t > 0.f) {
         orb.visible = true;
         orb.x = catmullRom(orb.count, orb.xs, orb.t);

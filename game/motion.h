@@ -74,6 +74,8 @@ void setOrbFlight(Orb& orb, float x, float y);
 // The flight's position after u seconds; the first planet's orb uses the eased timing.
 [[nodiscard]] sf::Vector2f orbFlightAt(const Orb& orb, float u, bool eased);
 
+// Seconds the gathering path takes from its start to the socket.
+inline constexpr float gatheringPathSeconds = 10.f;
 // The gathering: from the orb's current place through nine random points to the target.
 void initOrbGather(Orb& orb, float targetX, float targetY, float delay);
 // Moves the end of the gathering path to the target's place now, so the orb lands where the socket is drawn.

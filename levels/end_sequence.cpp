@@ -38,6 +38,12 @@ void EndSequence::update(float seconds)
         homeSeconds += seconds;
 }
 
+sf::Vector2f EndSequence::socketMiddle() const
+{
+    const sf::FloatRect box = holeSprite.getGlobalBounds();
+    return {box.left + box.width / 2.f, box.top + box.height / 2.f};
+}
+
 float EndSequence::homeGlow() const
 {
     if (!eyeReturned)

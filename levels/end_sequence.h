@@ -29,6 +29,8 @@ public:
     [[nodiscard]] bool isEyeReturned() const { return eyeReturned; }
     [[nodiscard]] const PackSprite& getReturnedEye() const { return returnedEye; }
     [[nodiscard]] const std::vector<GaiaEye>& getEyes() const { return eyes; }
+    // The middle of the eye's socket, planet-local.
+    [[nodiscard]] sf::Vector2f socketMiddle() const;
     // How bright Gaia glows round its returned eye, 0 (none) to 1.
     [[nodiscard]] float homeGlow() const;
 

@@ -1,4 +1,5 @@
 #include "game/planet_transform.h"
+#include "game/socket_lights.h"
 #include "game_rig.h"
 #include "resources/assets.h"
 
@@ -119,7 +120,17 @@ TEST(GameComposition, GatheringOrbsShowOnlyBetweenTheirDelayAndTheirArrival)
         for (std::size_t i = 1; i < rig.game().collectedOrbs().size(); ++i)
             anyVisible = anyVisible || rig.game().collectedOrbs()[i].visible;
         EXPECT_EQ(anyVisible, moment.orbsShow);
-        EXPECT_EQ(countPixels(rig.screen(), orbColour) > 0, moment.orbsShow);
+        // Landed orbs stay on in the settings round the socket; anywhere else an orb is one on its way.
+        const sf::Image shown = rig.screen();
+        const sf::Vector2f socket = rig.game().socketMiddleOnScreen();
+        int flying = 0;
+        for (unsigned y = 0; y < 600; ++y)
+            for (unsigned x = 0; x < 800; ++x) {
+                const float d = std::hypot(static_cast<float>(x) - socket.x, static_cast<float>(y) - socket.y);
+                if (std::abs(d - settingRingRadius) > settingSize && shown.getPixel(x, y) == orbColour)
+                    ++flying;
+            }
+        EXPECT_EQ(flying > 0, moment.orbsShow);
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include "game_rig.h"
 
+#include "game/socket_lights.h"
 #include "levels/end_sequence.h"
+#include "levels/layout/gaia.h"
 #include "resources/assets.h"
 #include "support/sfml_printers.h"
 
@@ -87,15 +89,31 @@ sf::Image planetAlone(GameRig& rig, float angle)
     return rig.screen();
 }
 
-// Pixels that differ between two pictures, outside the flying eye's square.
-int differingOutsideEye(const sf::Image& a, const sf::Image& b, const EyeFlight& eye)
+// Pixels that differ between two pictures, outside the flying eye's square and the settings
+// round the end planet's socket, drawn over the planet from the gathering's start on; with
+// `andGlow`, outside the glow round the globe's rim too, which shines once every orb is home.
+int differingOutsideEyeAndSettings(const sf::Image& a, const sf::Image& b, const Game& game, bool andGlow)
 {
+    const EyeFlight& eye = game.eyeFlight();
     const sf::FloatRect skip(eye.x - 1.f, eye.y - 1.f, eyeSize + 2.f, eyeSize + 2.f);
+    const sf::Vector2f socket = game.socketMiddleOnScreen();
+    const sf::Vector2f globe = sf::Vector2f(game.wobble().x, game.wobble().y) +
+                               sf::Vector2f(static_cast<float>(layout::gaia::globeCentre.x),
+                                            static_cast<float>(layout::gaia::globeCentre.y));
+    const float rim = static_cast<float>(layout::gaia::globeRadius);
     int differing = 0;
     for (unsigned y = 0; y < 600; ++y)
-        for (unsigned x = 0; x < 800; ++x)
-            if ((!eye.visible || !skip.contains(x + 0.5f, y + 0.5f)) && a.getPixel(x, y) != b.getPixel(x, y))
-                ++differing;
+        for (unsigned x = 0; x < 800; ++x) {
+            const sf::Vector2f p(x + 0.5f, y + 0.5f);
+            if (eye.visible && skip.contains(p))
+                continue;
+            if (std::abs(distance(p, socket) - settingRingRadius) <= settingSize)
+                continue;
+            const float fromGlobe = distance(p, globe);
+            if (andGlow && fromGlobe > rim - 12.f && fromGlobe < rim + homeHaloReach + 2.f)
+                continue;
+            differing += a.getPixel(x, y) != b.getPixel(x, y) ? 1 : 0;
+        }
     return differing;
 }
 
@@ -172,7 +190,7 @@ TEST(GameHandOff, TheEndPlanetStraightensUpOverHalfASecondAndThenStaysUpright)
         ASSERT_LT(std::abs(tilt - lastTilt), 0.15f) << "from " << lastTilt << " to " << tilt << " degrees";
         if (frame % 10 == 0) {
             const sf::Image shown = rig.screen();
-            EXPECT_EQ(differingOutsideEye(shown, planetAlone(rig, tilt), rig.game().eyeFlight()), 0)
+            EXPECT_EQ(differingOutsideEyeAndSettings(shown, planetAlone(rig, tilt), rig.game(), false), 0)
                 << "the planet is drawn at " << tilt << " degrees";
         }
         if (frame >= 31) {
@@ -182,8 +200,8 @@ TEST(GameHandOff, TheEndPlanetStraightensUpOverHalfASecondAndThenStaysUpright)
         rig.frame();
     }
     const sf::Image shown = rig.screen();
-    EXPECT_EQ(differingOutsideEye(shown, planetAlone(rig, 0.f), rig.game().eyeFlight()), 0);
-    EXPECT_GT(differingOutsideEye(shown, planetAlone(rig, 0.5f), rig.game().eyeFlight()), 1000)
+    EXPECT_EQ(differingOutsideEyeAndSettings(shown, planetAlone(rig, 0.f), rig.game(), false), 0);
+    EXPECT_GT(differingOutsideEyeAndSettings(shown, planetAlone(rig, 0.5f), rig.game(), false), 1000)
         << "a half-degree turn shows in the picture";
 }
 
@@ -230,10 +248,11 @@ TEST(GameHandOff, GatheringOrbsStayInThePictureAndEachLandsInTheSocketWithAGlowA
         }
     }
     EXPECT_EQ(landings, 5);
-    // Long after the last landing the socket shows only the planet again.
+    // Long after the last landing nothing is left of the flights: the planet shows as it is, but
+    // for the orbs kept round its socket and its glow.
     ASSERT_EQ(rig.game().currentState(), StateFinished);
     const sf::Image shown = rig.screen();
-    EXPECT_EQ(differingOutsideEye(shown, planetAlone(rig, 0.f), rig.game().eyeFlight()), 0);
+    EXPECT_EQ(differingOutsideEyeAndSettings(shown, planetAlone(rig, 0.f), rig.game(), true), 0);
 }
 
 TEST(GameHandOff, TheEyeGlidesIntoTheSocketOfTheDrawnPlanetAndIsSeatedWithoutAJump)
@@ -274,7 +293,7 @@ TEST(GameHandOff, TheEyeGlidesIntoTheSocketOfTheDrawnPlanetAndIsSeatedWithoutAJu
         ASSERT_TRUE(seated.any);
         ASSERT_LT(distance(seated.middle, socketMiddle), 1.f) << "frame " << frame;
         if (frame % 20 == 0) {
-            EXPECT_EQ(differingOutsideEye(shown, planetAlone(rig, 0.f), rig.game().eyeFlight()), 0);
+            EXPECT_EQ(differingOutsideEyeAndSettings(shown, planetAlone(rig, 0.f), rig.game(), true), 0);
         }
         rig.frame();
     }
