@@ -8,11 +8,16 @@ struct Scenario {
     const char* name;
     int level;
     GameState state;
+    // Tab presses before counting: the focus rests on a clickable thing, whose cue then shows.
+    int tabs = 0;
+    int focused = -1; // the spot id they reach
 };
 
 constexpr Scenario scenarios[] = {
     {"play/gaia", 0, StatePlay}, {"play/mushroom", 1, StatePlay}, {"play/metal", 2, StatePlay},
     {"play/cat", 3, StatePlay},  {"play/lava", 4, StatePlay},     {"play/tree", 5, StatePlay},
+    // Six Tabs reach the middle fruit, whose click flips five others: the most vines lit.
+    {"play/tree, a fruit in focus", 5, StatePlay, 6, 6},
     {"transition", 2, StateTransition}, {"end", 6, StateEnd},
 };
 
@@ -24,6 +29,14 @@ void allocationsPerFrame(benchmark::State& state, const Scenario& scenario)
     playTo(time, scenario.level, scenario.state);
     if (theGame->currentState() != scenario.state) {
         state.SkipWithError("the game did not reach the state");
+        return;
+    }
+    PlayerIntent tab;
+    tab.kind = IntentKind::Next;
+    for (int i = 0; i < scenario.tabs; ++i)
+        theGame->handleIntent(tab);
+    if (scenario.tabs > 0 && theGame->keyboardAids().focus().id() != scenario.focused) {
+        state.SkipWithError("the Tabs did not reach the spot");
         return;
     }
     // The attribution must see a plain `new` in this program as the program's own.

@@ -100,6 +100,8 @@ public:
     void clickHotspot(int id);
     // What a click could act on now: the planet's spots while it plays, the cut scene's while it talks.
     [[nodiscard]] HotspotList clickableNow() const;
+    // The id of the spot the keys' focus (while they are in use) or else the pointer rests on, or -1.
+    [[nodiscard]] int spotRestedOn(const HotspotList& spots) const;
     // Whether a click at this picture point would act on something (the hover cursor asks).
     [[nodiscard]] bool clickableAt(sf::Vector2i picturePoint) const;
     // The focus ring and the keys' pointer.

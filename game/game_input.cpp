@@ -12,6 +12,17 @@ HotspotList Game::clickableNow() const
     return {};
 }
 
+int Game::spotRestedOn(const HotspotList& spots) const
+{
+    if (aids.inUse()) {
+        const int index = aids.focus().indexIn(spots);
+        return index < 0 ? -1 : spots[static_cast<std::size_t>(index)].id;
+    }
+    const sf::Vector2i local = planetPixelAt(lastPointer());
+    const Hotspot* spot = insidePlanet(local) ? spots.at(local) : nullptr;
+    return spot == nullptr ? -1 : spot->id;
+}
+
 bool Game::clickableAt(sf::Vector2i picturePoint) const
 {
     if (state == StateCutscene)

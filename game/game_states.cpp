@@ -135,7 +135,9 @@ void Game::stepPlay(float seconds)
     }
     scene.update(seconds);
     advanceMotion(seconds);
-    aids.follow(current, clickableNow(), seconds);
+    const HotspotList spots = clickableNow();
+    aids.follow(current, spots, seconds);
+    scene.hover(spotRestedOn(spots));
     if (levelClock.getElapsedTime().asSeconds() > playGraceSeconds && (skipRequested || scene.isComplete())) {
         skipRequested = false;
         completeLevel();

@@ -20,6 +20,9 @@ public:
     [[nodiscard]] virtual bool isComplete() = 0;
     virtual void onClick(int x, int y) = 0;
     virtual void onMouseMove(int /*x*/, int /*y*/) {}
+    // Once a frame: the id of the spot the pointer or the keys' focus rests on, or -1 for none.
+    // Only the picture may follow it; a click still goes through onClick.
+    virtual void hover(int /*spotId*/) {}
     virtual void takeOrb() = 0;
     [[nodiscard]] virtual PackSprite getOrbSprite() = 0;
     // What a click would act on now; the scene's own click handling reads the same list.

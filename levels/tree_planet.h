@@ -6,6 +6,9 @@
 #include "resources/pack_sprite.h"
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+
+#include <array>
 
 #include <vector>
 
@@ -28,6 +31,9 @@ public:
     [[nodiscard]] bool isComplete() override { return complete; }
     void onClick(int x, int y) override;
     void onMouseMove(int /*x*/, int /*y*/) override {}
+    // The fruit under the pointer or the focus: its vines to the fruits a click on it would flip
+    // glow, and those fruits (itself too) are ringed, until the tree starts growing.
+    void hover(int spotId) override;
     void takeOrb() override { orbTaken = true; }
     [[nodiscard]] PackSprite getOrbSprite() override { return orbSprite; }
     // Every fruit until the tree starts growing; ids are fruit indices.
@@ -42,6 +48,8 @@ public:
     // How far along the one-way link (0 at the fruit clicked, 1 at the fruit flipped) the glint
     // runs now, or -1 when it is not drawn.
     [[nodiscard]] float glintAlong() const;
+    // The fruit whose links are lit now, or -1 when none is.
+    [[nodiscard]] int litFruit() const;
 
 private:
     [[nodiscard]] bool allGreen() const;
@@ -65,4 +73,12 @@ private:
     int glintTo = -1;
     int fruitWidth = 0;
     float glintSeconds = 0.f;
+    // The hover cue, built once per fruit: a glow along each vine to a fruit its click flips
+    // (drawn under the fruits), and a ring round each fruit it flips (drawn over them).
+    void buildHoverCue(int fruitHeight);
+    void drawHover(sf::RenderTarget& target, bool rings);
+    std::array<sf::VertexArray, treelinks::fruitCount> hoverVines;
+    std::array<sf::VertexArray, treelinks::fruitCount> hoverRings;
+    int hovered = -1;
+    float hoverSeconds = 0.f;
 };

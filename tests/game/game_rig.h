@@ -32,6 +32,7 @@ public:
     }
     void onClick(int x, int y) override { clicks.push_back({x, y}); }
     void onMouseMove(int x, int y) override { pointer.push_back({x, y}); }
+    void hover(int spotId) override { hovered = spotId; }
     void takeOrb() override { ++orbsTaken; }
     [[nodiscard]] PackSprite getOrbSprite() override { return orbSprite; }
     [[nodiscard]] HotspotList hotspots() const override { return spots; }
@@ -47,6 +48,8 @@ public:
     int orbsTaken = 0;
     std::vector<sf::Vector2i> clicks;
     std::vector<sf::Vector2i> pointer;
+    // The spot last said to be rested on (-2: never told).
+    int hovered = -2;
     sf::Color colour;
 
 private:

@@ -277,6 +277,40 @@ TEST_F(KeyboardFocus, ClickableExactlyOverTheSpotsOfTheTiltedDriftingPlanet)
     EXPECT_FALSE(game().clickableAt(windowAt(120.0, 120.0))) << "nothing clickable, nothing under the hand";
 }
 
+// Each frame the scene hears which spot a player rests on: the one under the pointer, or while
+// the keys are in use the focused one, wherever the pointer was left; none off every spot.
+TEST_F(KeyboardFocus, TheSceneHearsWhichSpotThePointerOrTheFocusRestsOn)
+{
+    const struct {
+        const char* name;
+        bool tab;                    // Tab is pressed, or else
+        sf::Vector2<double> pointer; // the mouse moves to this planet point
+        int expected;
+    } steps[] = {
+        {"pointer on C", false, {230.0, 270.0}, C},
+        {"pointer on the planet off every spot", false, {250.0, 200.0}, -1},
+        {"pointer on E", false, {400.0, 400.0}, E},
+        {"Tab: the focus on A, the pointer still on E", true, {}, A},
+        {"Tab again: B", true, {}, B},
+        {"the mouse is back, on D", false, {120.0, 430.0}, D},
+        {"pointer off the planet", false, {-30.0, 250.0}, -1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.tab) {
+            game().handleIntent(intent(IntentKind::Next));
+            rig.frame();
+        } else {
+            const sf::Vector2i at = windowAt(step.pointer.x, step.pointer.y);
+            rig.frame({mouseMoved(at.x, at.y)});
+        }
+        EXPECT_EQ(planet().hovered, step.expected);
+    }
+    planet().spots = HotspotList();
+    rig.frame({mouseMoved(windowAt(120.0, 430.0).x, windowAt(120.0, 430.0).y)});
+    EXPECT_EQ(planet().hovered, -1) << "nothing clickable, nothing rested on";
+}
+
 TEST(KeyboardFocusStates, NothingIsClickableWhileThePlanetsSlideOrTheEndPlays)
 {
     GameRig rig;

@@ -260,3 +260,101 @@ TEST_F(TreeCues, RedAndGreenFruitsStayApartThroughDeuteranopiaAndProtanopia)
 }
 
 } // namespace
+
+// Before the first click the picture says what a click does: resting on a fruit lights the vines
+// to exactly the fruits a click on it would flip and rings those fruits, itself included; the
+// one-way vine lights only from the fruit whose click works along it. Read from the picture
+// against the rule itself (a click on a fresh tree), for every fruit.
+namespace {
+
+// Fruits ringed in `lit` and not in `plain`: most of a circle just outside the fruit changed.
+std::vector<int> ringedFruits(const sf::Image& lit, const sf::Image& plain, const Level5& tree, float radius)
+{
+    std::vector<int> ringed;
+    for (int j = 0; j < treelinks::fruitCount; ++j) {
+        const sf::IntRect r = tree.getFruits()[static_cast<std::size_t>(j)].hitRect;
+        const float cx = static_cast<float>(r.left) + static_cast<float>(r.width) / 2.f;
+        const float cy = static_cast<float>(r.top) + static_cast<float>(r.height) / 2.f;
+        constexpr int samples = 36;
+        int changed = 0;
+        for (int k = 0; k < samples; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / samples;
+            const int x = static_cast<int>(std::lround(cx + std::cos(a) * radius));
+            const int y = static_cast<int>(std::lround(cy + std::sin(a) * radius));
+            changed += colourDistance(pixelAt(lit, x, y), pixelAt(plain, x, y)) > 20;
+        }
+        if (changed * 10 >= samples * 7)
+            ringed.push_back(j);
+    }
+    return ringed;
+}
+
+// Whether the middle stretch of the vine between fruits a and b shines in `lit`.
+bool vineLit(const sf::Image& lit, const sf::Image& plain, int a, int b, int fruitWidth)
+{
+    int changed = 0;
+    for (const double t : {0.35, 0.42, 0.5, 0.58, 0.65}) {
+        double x = 0, y = 0;
+        treelinks::vinePoint(a, b, t, fruitWidth, x, y);
+        changed += colourDistance(pixelAt(lit, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))),
+                                  pixelAt(plain, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))))
+                   > 20;
+    }
+    return changed >= 4;
+}
+
+} // namespace
+
+TEST_F(TreeCues, RestingOnAFruitLightsExactlyTheFruitsAndVinesItsClickWouldFlip)
+{
+    const sf::IntRect fruitFrame = frame(layout::tree::greenFruitFrame);
+    const float ringRadius = static_cast<float>(std::max(fruitFrame.width, fruitFrame.height)) / 2.f + 4.f;
+    const sf::Image plain = renderScene(level);
+    int oneWayChecked = 0;
+    for (int i = 0; i < treelinks::fruitCount; ++i) {
+        SCOPED_TRACE("resting on fruit " + std::to_string(i));
+        level.hover(i);
+        EXPECT_EQ(level.litFruit(), i);
+        const sf::Image lit = renderScene(level);
+        if (i == 6 || i == 8)
+            saveRender(lit, "tree-hover-" + std::to_string(i));
+
+        // What the rule flips: the fruits whose colour a click on a fresh tree changes.
+        Level5 fresh;
+        fresh.load();
+        const sf::IntRect hit = fresh.getFruits()[static_cast<std::size_t>(i)].hitRect;
+        fresh.onClick(hit.left + hit.width / 2, hit.top + hit.height / 2);
+        std::vector<int> flipped;
+        for (int j = 0; j < treelinks::fruitCount; ++j)
+            if (fresh.getFruits()[static_cast<std::size_t>(j)].green != treelinks::fruitPlacements[j].green)
+                flipped.push_back(j);
+
+        EXPECT_EQ(ringedFruits(lit, plain, level, ringRadius), flipped);
+        for (int j = 0; j < treelinks::fruitCount; ++j) {
+            const bool flips = std::find(flipped.begin(), flipped.end(), j) != flipped.end();
+            const bool vineDrawn = treelinks::linksTo(i, j) || treelinks::linksTo(j, i);
+            if (j == i || !vineDrawn)
+                continue;
+            oneWayChecked += !flips;
+            EXPECT_EQ(vineLit(lit, plain, i, j, fruitFrame.width), flips) << "the vine to fruit " << j;
+        }
+    }
+    EXPECT_EQ(oneWayChecked, 1) << "the one-way vine, seen from the fruit it flips, stays dark";
+
+    // Off every fruit nothing is lit: the very picture with no cue at all.
+    level.hover(-1);
+    EXPECT_EQ(level.litFruit(), -1);
+    const sf::Image off = renderScene(level);
+    int differing = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            differing += pixelAt(off, x, y) != pixelAt(plain, x, y);
+    EXPECT_EQ(differing, 0);
+
+    // Once the tree grows nothing is clickable, and nothing lights up.
+    for (const int i : solution)
+        click(i);
+    ASSERT_TRUE(level.isGrowing());
+    level.hover(0);
+    EXPECT_EQ(level.litFruit(), -1);
+}
