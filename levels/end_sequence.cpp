@@ -13,7 +13,7 @@ namespace {
 
 constexpr float returnDone = 0.9999f;
 // The glow: how far it reaches from the eye's middle, how long it takes to come up, its slow breath.
-constexpr float glowRadius = 90.f;
+constexpr float glowRadius = 72.f;
 constexpr int glowRimPoints = 48;
 constexpr float glowRiseSeconds = 1.2f;
 constexpr float glowBreathSeconds = 2.4f;
@@ -64,7 +64,7 @@ void EndSequence::draw(sf::RenderTarget& target)
         const sf::FloatRect box = returnedEye.getGlobalBounds();
         const sf::Vector2f middle(box.left + box.width / 2.f, box.top + box.height / 2.f);
         sf::Color core = glowColour;
-        core.a = static_cast<sf::Uint8>(230.f * strength);
+        core.a = static_cast<sf::Uint8>(110.f * strength);
         sf::Color rim = glowColour;
         rim.a = 0;
         glowFan[0] = sf::Vertex(middle, core);

@@ -70,23 +70,16 @@ void closingCard(cairo_t* cr)
     sparkle(cr, card.x + card.w - 16, card.y + card.h - 16, 5, palette::starWhite);
 }
 
-// The veil behind the words: a panel whose left side fades in from nothing over the globe, so
-// no hard edge crosses the planet beside the face.
+// The veil behind the words: a soft-edged wash only as wide as the column, so the globe beside
+// the face stays clear and the planet shows through it dimmed.
 void veil(cairo_t* cr)
 {
     const credits::Box& box = credits::veil;
-    cairo_push_group(cr);
-    panel(cr, box, 24, palette::spaceDeep.alpha(0.35), palette::spaceDeep.alpha(0.6));
-    cairo_pop_group_to_source(cr);
-    cairo_pattern_t* fade = cairo_pattern_create_linear(box.x, 0, box.x + credits::veilFade, 0);
-    // Eased in: a straight ramp would show its own start as a faint line.
-    for (int i = 0; i <= 8; ++i) {
-        const double t = i / 8.0;
-        cairo_pattern_add_color_stop_rgba(fade, t, 0, 0, 0, t * t * (3 - 2 * t));
-    }
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(fade);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    cairo_new_path(cr);
+    roundedRectPath(cr, box.x, box.y, box.w, box.h, credits::veilFeather);
+    // Only the blurred copy is painted: its edges fade over the feather both ways of the box's.
+    glow(cr, credits::veilFeather, palette::spaceDeep.alpha(credits::veilDarkness));
+    cairo_new_path(cr);
 }
 
 } // namespace
