@@ -72,8 +72,7 @@ wait_for_text "$errlog" 5 "Can't load sound: tamsiel.wav (is a directory)"
 wait_for_text "$errlog" 5 "Can't open music: intro.ogg (is not a regular file)"
 sleep 7 # the splash, then the title
 import -window root -crop 800x600+0+0 "$out/$name-title.png" 2>/dev/null || fail "$name: title screenshot"
-xdotool mousemove --window "$wid" 400 470 click 1
-wait_for_text "$log" 10 "entering play state"
+act_until_log "entering play state" 4 xdotool mousemove --window "$wid" 400 470 click 1
 wait_for_text "$errlog" 5 "Can't open music: bass.ogg (is not a regular file)"
 sleep 1
 import -window root -crop 800x600+0+0 "$out/$name-playing.png" 2>/dev/null || fail "$name: playing screenshot"
@@ -130,8 +129,7 @@ find_window
 wait_for_text "$log" 20 "Finished loading."
 loaded=$(millis_since "$started")
 sleep 7 # the splash, then the title
-xdotool mousemove --window "$wid" 400 470 click 1
-wait_for_text "$log" 10 "entering play state"
+act_until_log "entering play state" 4 xdotool mousemove --window "$wid" 400 470 click 1
 wait_for_text "$errlog" 5 "Can't open music: bass.ogg"
 sleep 1
 peak=$(awk '/^VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status")

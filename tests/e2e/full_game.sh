@@ -110,10 +110,9 @@ play_program() {
     sleep 5.6
     shot title
     sleep 0.6
-    click 400 470
+    act_until_log "entering play state" 4 click 400 470
 
     # The Gaia planet: open its three eyes where they are drawn.
-    wait_log "entering play state" 5
     sleep 0.3
     shot gaia
     click 356 285

@@ -50,8 +50,7 @@ wait_loaded 15
 
 # Five seconds of splash, then Enter starts.
 sleep 5.8
-key Return
-wait_log "entering play state" 5
+act_until_log "entering play state" 4 key Return
 sleep 0.5
 shot gaia
 key Tab

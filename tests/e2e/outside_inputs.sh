@@ -129,8 +129,7 @@ start_playing() {
     move_to_corner
     wait_loaded 30
     sleep 6
-    xdotool mousemove --window "$wid" 400 470 click 1
-    wait_log "entering play state" 10
+    act_until_log "entering play state" 4 xdotool mousemove --window "$wid" 400 470 click 1
 }
 
 # ---- 3. Stop signals in play, just after a volume change.

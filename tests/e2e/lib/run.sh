@@ -17,6 +17,24 @@ wait_log() {
     fail "$name: no '$text' (#$wanted) within $limit s; last log lines: $(grep -o '): .*' "$log" | tail -3 | tr '\n' '|')"
 }
 
+# Does "$@" (a key press or click) until the log has one more line with text $1, trying at most
+# $2 times, 2.5 s apart: the splash ignores input and lasts longer in wall time on a loaded machine.
+act_until_log() {
+    local text=$1 tries=$2 before
+    shift 2
+    before=$(count "$text")
+    for _ in $(seq 1 "$tries"); do
+        "$@"
+        for _ in $(seq 1 50); do
+            [ "$(count "$text")" -gt "$before" ] && return 0
+            kill -0 "$pid" 2>/dev/null || fail "$name exited while waiting for '$text'"
+            sleep 0.05
+        done
+    done
+    declare -F shot >/dev/null && shot timeout
+    fail "$name: no '$text' after $tries tries; last log lines: $(grep -o '): .*' "$log" | tail -3 | tr '\n' '|')"
+}
+
 # The game's log lines in order, without their time stamps, joined by '|'.
 log_lines() { grep -oE '(INFO |FATAL) - [a-z_]+\.cpp\([0-9]+\): .*' "$log" | sed -E 's/^[^:]*\): //' | paste -sd '|'; }
 
