@@ -4,6 +4,10 @@
 #include "levels/scene_helpers.h"
 #include "levels/scene_kit.h"
 
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <cmath>
+
 namespace {
 
 namespace lava = layout::lava;
@@ -15,6 +19,12 @@ constexpr int startFacing[Level3::gargoyleCount] = {0, 1, 3, 2};
 constexpr AnimationTiming streamTiming{0.1f, true};
 constexpr AnimationTiming poolTiming{0.4f, false};
 constexpr AnimationTiming heatTiming{0.15f, true};
+
+// The cooled channel: the stream's shape darkening the rock, with a dim ember breathing in it.
+const sf::Color channelShade(60, 32, 40, 170);
+constexpr float emberPeriod = 3.2f;
+constexpr float emberLow = 20.f;
+constexpr float emberHigh = 70.f;
 
 constexpr const char* turnSound = "05-gargoyle-turn.wav";
 constexpr int turnVolume = 100;
@@ -29,6 +39,7 @@ void Level3::load()
 {
     complete = false;
     allCorrect = false;
+    emberClock = 0.f;
     correctCount = 0;
 
     const SceneSheet sheet(lava::sheet);
@@ -53,6 +64,7 @@ void Level3::load()
             continue;
         const lava::GargoylePlace& place = lava::gargoyles[i];
         sheet.makeAnimation(lavaFlows[i], place.streamFrames, lava::streamFrameCount, streamTiming, place.streamAt);
+        sheet.makeSprite(dryChannels[i], place.streamFrames[0], place.streamAt);
     }
 
     poolPosition = sf::Vector2i(lava::poolAt.x, lava::poolAt.y);
@@ -66,6 +78,8 @@ void Level3::load()
 void Level3::draw(sf::RenderTarget& target)
 {
     target.draw(planetSprite);
+    // Under the pool, so the lava already in it covers where each channel runs in.
+    drawDryChannels(target);
 
     if (correctCount >= gargoyleCount)
         target.draw(poolAnimation.sprite);
@@ -103,6 +117,22 @@ void Level3::update(float seconds)
             lavaFlows[i].update(seconds);
     }
     centreHeat.update(seconds);
+    emberClock = std::fmod(emberClock + seconds, emberPeriod);
+}
+
+void Level3::drawDryChannels(sf::RenderTarget& target) const
+{
+    const float breath = 0.5f - 0.5f * std::cos(emberClock / emberPeriod * 2.f * 3.14159265f);
+    const auto ember = static_cast<sf::Uint8>(emberLow + (emberHigh - emberLow) * breath);
+    for (int i = 0; i < gargoyleCount; ++i) {
+        if (i == lava::streamlessGargoyle || gargoyles[i].facing == correctFacing[i])
+            continue;
+        PackSprite channel = dryChannels[i];
+        channel.setColor(channelShade);
+        target.draw(channel);
+        channel.setColor(sf::Color(ember, ember, ember));
+        target.draw(channel, sf::BlendAdd);
+    }
 }
 
 HotspotList Level3::hotspots() const

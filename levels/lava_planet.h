@@ -46,9 +46,13 @@ public:
 
 private:
     void turn(int index);
+    void drawDryChannels(sf::RenderTarget& target) const;
 
     PackSprite facingSprites[layout::lava::facingCount]; // one picture per facing, shared by all four
     SpriteAnimation lavaFlows[gargoyleCount];
+    // Where each stream would run while its gargoyle looks away: its first frame, cooled dark.
+    PackSprite dryChannels[gargoyleCount];
+    float emberClock = 0.f;
     Gargoyle gargoyles[gargoyleCount];
     sf::Vector2i poolPosition;
     PackSprite poolSprites[layout::lava::poolLevelCount];

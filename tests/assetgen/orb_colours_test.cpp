@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace packtest;
 
@@ -91,20 +92,39 @@ constexpr double minimumDistance = 10;
 constexpr double minimumHueGap = 30;
 constexpr double minimumLightnessGap = 6;
 
-TEST(OrbColours, EveryTwoOrbsDifferInHueAndLightnessAlsoThroughColourBlindViews)
+// A frame of a pack sheet and the sheet's picture.
+struct SheetFrame {
+    sf::Image sheet;
+    sf::IntRect frame;
+};
+SheetFrame loadFrame(const OrbFrame& named)
+{
+    std::string error;
+    const auto frames = framesOf(readJson(packDir() / (std::string(named.sheet) + ".json"), error));
+    EXPECT_TRUE(error.empty()) << error;
+    const auto found = frames.find(named.frame);
+    EXPECT_NE(found, frames.end()) << named.frame;
+    if (found == frames.end())
+        return {};
+    return {readImage(packDir() / (std::string(named.sheet) + ".png")), found->second};
+}
+
+std::array<Linear, 5> orbBodies()
 {
     std::array<Linear, 5> bodies{};
     for (std::size_t i = 0; i < orbFrames.size(); ++i) {
-        std::string error;
-        const auto frames = framesOf(readJson(packDir() / (std::string(orbFrames[i].sheet) + ".json"), error));
-        ASSERT_TRUE(error.empty()) << error;
-        const auto found = frames.find(orbFrames[i].frame);
-        ASSERT_NE(found, frames.end()) << orbFrames[i].frame;
-        const sf::Image sheet = readImage(packDir() / (std::string(orbFrames[i].sheet) + ".png"));
+        const SheetFrame orb = loadFrame(orbFrames[i]);
         int solid = 0;
-        bodies[i] = bodyColour(sheet, found->second, solid);
-        ASSERT_GT(solid, 1000) << orbFrames[i].frame;
+        bodies[i] = bodyColour(orb.sheet, orb.frame, solid);
+        EXPECT_GT(solid, 1000) << orbFrames[i].frame;
     }
+    return bodies;
+}
+
+TEST(OrbColours, EveryTwoOrbsDifferInHueAndLightnessAlsoThroughColourBlindViews)
+{
+    const std::array<Linear, 5> bodies = orbBodies();
+    ASSERT_FALSE(::testing::Test::HasFailure());
 
     struct View {
         const char* name;
@@ -133,6 +153,31 @@ TEST(OrbColours, EveryTwoOrbsDifferInHueAndLightnessAlsoThroughColourBlindViews)
                 else if (hues < minimumHueGap)
                     EXPECT_GE(lighter, minimumLightnessGap) << pair;
             }
+    }
+}
+
+// Gaia's bubble that tells of the five scattered orbs draws each in its own orb's colour: for
+// every orb, a ball's worth of the bubble's strongly coloured pixels carries that orb's hue.
+TEST(OrbColours, TheStoryBubblesFiveBallsWearTheOrbsOwnHues)
+{
+    const std::array<Linear, 5> bodies = orbBodies();
+    const SheetFrame bubble = loadFrame({"gaia_planet", "gaia-bubble-orbs.png"});
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    std::vector<Lab> coloured; // the bubble's opaque pixels with a clear hue
+    for (int y = bubble.frame.top; y < bubble.frame.top + bubble.frame.height; ++y)
+        for (int x = bubble.frame.left; x < bubble.frame.left + bubble.frame.width; ++x) {
+            const sf::Color c = bubble.sheet.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+            const Lab lab = seen({toLinear(c.r), toLinear(c.g), toLinear(c.b)}, normalSight);
+            if (c.a == 255 && lab.chroma() > 20)
+                coloured.push_back(lab);
+        }
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const Lab orb = seen(bodies[i], normalSight);
+        const auto near = std::count_if(coloured.begin(), coloured.end(),
+                                        [&](const Lab& p) { return hueGap(p, orb) < 15; });
+        std::printf("%-18s h %6.1f  bubble pixels of its hue %ld\n", orbFrames[i].frame, orb.hue(),
+                    static_cast<long>(near));
+        EXPECT_GT(near, 50) << orbFrames[i].frame << ": no ball in the bubble wears this orb's hue";
     }
 }
 

@@ -66,6 +66,9 @@ sf::Color colourAt(const sf::Image& sheet, const Picture& picture, sf::Vector2i 
     return pixelAt(sheet, picture.frame.left + dx, picture.frame.top + dy);
 }
 
+// How far a cooled channel's pixel lies at the least from both the rock and the lava.
+constexpr int channelChange = 12;
+
 // A point of `area` where every picture is opaque and pictures of different groups differ most,
 // so a render tells at a glance which group is showing there.
 struct Separation {
@@ -182,9 +185,39 @@ protected:
 
     [[nodiscard]] bool streamShown(const sf::Image& render, int i) const
     {
-        const int group = shownGroup(render, sheet, streamPoints[i].point, streamGroups[i]);
-        EXPECT_NE(group, -1) << "stream " << i << ": neither the planet nor the stream is showing";
+        const sf::Vector2i at = streamPoints[i].point;
+        const int group = shownGroup(render, sheet, at, streamGroups[i]);
+        if (group == -1) {
+            EXPECT_TRUE(channelAt(render, i, at))
+                << "stream " << i << ": neither the planet, the stream nor its cooled channel is showing";
+        }
         return group == 1;
+    }
+    // The render shows neither the bare rock nor the pouring lava there: the cooled channel.
+    [[nodiscard]] bool channelAt(const sf::Image& render, int i, sf::Vector2i p) const
+    {
+        const sf::Color shown = pixelAt(render, p.x, p.y);
+        return colourDistance(shown, colourAt(sheet, streamGroups[i][0][0], p)) >= channelChange &&
+               colourDistance(shown, colourAt(sheet, streamGroups[i][1][0], p)) >= channelChange;
+    }
+    // Share of stream i's pixels in its clear area that show the cooled channel.
+    [[nodiscard]] double channelShare(const sf::Image& render, int i) const
+    {
+        const Picture& planet = streamGroups[i][0][0];
+        const Picture& stream = streamGroups[i][1][0];
+        const sf::IntRect& area = streamClearAreas[i];
+        int inside = 0;
+        int channel = 0;
+        for (int y = area.top; y < area.top + area.height; ++y)
+            for (int x = area.left; x < area.left + area.width; ++x) {
+                const sf::Vector2i p(x, y);
+                if (colourAt(sheet, stream, p).a != 255 || colourAt(sheet, planet, p).a != 255)
+                    continue;
+                ++inside;
+                channel += channelAt(render, i, p);
+            }
+        EXPECT_GT(inside, 100) << "stream " << i << " is hardly seen in its clear area";
+        return static_cast<double>(channel) / std::max(inside, 1);
     }
 
     [[nodiscard]] int facingShown(const sf::Image& render, int i) const
@@ -656,6 +689,96 @@ TEST_F(LavaPlanet, SidePillarsRiseFromUnderTheirGargoyleAndStandOnTheGlobe)
             EXPECT_EQ(pixelAt(sheet, body.left + local.x, body.top + local.y).a, 255)
                 << "the globe does not cover gargoyle " << g << "'s pillar foot";
         }
+    }
+}
+
+// A player who has not solved the planet sees, for each gargoyle that pours a stream, a cooled
+// channel exactly where its stream would run, and only while that gargoyle looks away.
+TEST_F(LavaPlanet, CooledChannelShowsWhereAStreamWouldRunExactlyWhileItsGargoyleLooksAway)
+{
+    for (const int i : {0, 1, 3})
+        for (int turns = 0; turns < 4; ++turns)
+            for (const bool othersRight : {false, true}) {
+                Level3 scene;
+                scene.load();
+                for (int n = 0; n < turns; ++n)
+                    click(scene, i);
+                // The others after it: once all four look right no click turns anything.
+                if (othersRight) {
+                    std::vector<int> others;
+                    for (const int j : {0, 1, 2, 3})
+                        if (j != i)
+                            others.push_back(j);
+                    turnToTheirWay(scene, others);
+                }
+                const int facing = scene.getGargoyle(i).facing;
+                ASSERT_EQ(facing, (startFacing[i] + turns) % 4);
+                const sf::Image render = renderScene(scene);
+                const double share = channelShare(render, i);
+                const std::string name = "gargoyle " + std::to_string(i) + " facing " + std::to_string(facing) +
+                                         (othersRight ? ", the others right" : ", the others as loaded");
+                if (i == 1 && facing == rightFacing[i] && !othersRight)
+                    saveRender(render, "lava-one-pouring");
+                if (facing == rightFacing[i]) {
+                    EXPECT_LT(share, 0.05) << name << ": a channel under the pouring stream";
+                    EXPECT_TRUE(streamShown(render, i)) << name;
+                } else {
+                    EXPECT_GT(share, 0.8) << name << ": no cooled channel while it looks away";
+                }
+            }
+}
+
+// The channels lie under the pool: wherever the pool's picture shows and nothing drawn later
+// stands, the render is the pool's own pixel, up to the full pool of the solved planet.
+TEST_F(LavaPlanet, CooledChannelsNeverShowOverThePool)
+{
+    struct PoolCase {
+        const char* name;
+        std::vector<int> right;
+        int pool; // fill level 1..3, or 4 for the full pool
+    };
+    const PoolCase cases[] = {
+        {"one pouring, two channels", {1}, 1},
+        {"two pouring, one channel", {0, 1}, 2},
+        {"three pouring, the centre away", {0, 1, 3}, 3},
+        {"solved", {0, 1, 2, 3}, 4},
+    };
+    const sf::IntRect heat[2] = {frame(layout::lava::centreHeatFrames[0]), frame(layout::lava::centreHeatFrames[1])};
+    const sf::Vector2i heatCorner(layout::lava::centreHeatAt.x, layout::lava::centreHeatAt.y);
+    for (const PoolCase& c : cases) {
+        Level3 scene;
+        scene.load();
+        turnToTheirWay(scene, c.right);
+        for (float t = 0.f; t < 3.f; t += frameStep)
+            scene.update(frameStep);
+        const sf::Image render = renderScene(scene);
+        const std::vector<Picture>& pool = poolGroups[static_cast<std::size_t>(c.pool)];
+        // What is drawn over the pool: the gargoyles, the centre's heat and the pouring streams.
+        std::vector<Picture> above{{heat[0], heatCorner}, {heat[1], heatCorner}};
+        for (int i = 0; i < 4; ++i) {
+            above.push_back({frame(facingFrames[scene.getGargoyle(i).facing]), gargoyleCorners[i]});
+            if (i != 2 && scene.getGargoyle(i).facing == rightFacing[i])
+                for (const char* name : streamFrames[i])
+                    above.push_back({frame(name), streamCorners[i]});
+        }
+        int checked = 0;
+        int wrong = 0;
+        const sf::IntRect box(poolCorner, {pool[0].frame.width, pool[0].frame.height});
+        for (int y = box.top; y < box.top + box.height; ++y)
+            for (int x = box.left; x < box.left + box.width; ++x) {
+                const sf::Vector2i p(x, y);
+                const bool covered = std::any_of(above.begin(), above.end(),
+                                                 [&](const Picture& a) { return colourAt(sheet, a, p).a != 0; });
+                if (covered || std::any_of(pool.begin(), pool.end(),
+                                           [&](const Picture& f) { return colourAt(sheet, f, p).a != 255; }))
+                    continue;
+                ++checked;
+                const sf::Color shown = pixelAt(render, x, y);
+                wrong += std::none_of(pool.begin(), pool.end(),
+                                      [&](const Picture& f) { return colourAt(sheet, f, p) == shown; });
+            }
+        EXPECT_GT(checked, 500) << c.name;
+        EXPECT_EQ(wrong, 0) << c.name << ": something shows over the pool";
     }
 }
 

@@ -126,6 +126,14 @@ inline constexpr Ramp mushroomRamp{hex(0xff8a7a), mushroomRed, mushroomRedDark};
 inline constexpr Ramp creamRamp{hex(0xfffbf0), cream, creamDark};
 inline constexpr Ramp woodRamp{hex(0xc98e5e), wood, woodDark};
 inline constexpr Ramp bubbleRamp{hex(0xffffff), bubble, bubbleShade};
+
+// Each planet's orb body: the orb itself and every picture of the five share these.
+inline constexpr Ramp mushroomOrbRamp{hex(0xfffdf0), hex(0xffeb8c), hex(0xdcaa4a)};
+inline constexpr Ramp metalOrbRamp{hex(0xe6fdff), hex(0x5fd8f0), hex(0x1d5f9a)};
+inline constexpr Ramp catOrbRamp{hex(0xffd9f0), hex(0xc85aac), hex(0x862c74)};
+// A deeper ember than the pool's lava, so it is the darkest of the warm orbs.
+inline constexpr Ramp lavaOrbRamp{lava, hex(0xe85524), lavaDeep};
+inline constexpr Ramp treeOrbRamp{hex(0xeaffc0), mossLight, leaf};
 } // namespace palette
 
 } // namespace assetgen

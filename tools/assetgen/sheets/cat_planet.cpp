@@ -66,7 +66,6 @@ const Ramp kEarRamp{hex(0xffc2c2), pal::blush, pal::skinDark};
 const Ramp kNoseRamp{hex(0xffb3bb), pal::blush, pal::skinDark};
 const Ramp kCatIrisRamp{pal::lavaHot, pal::mossLight, pal::moss};
 // Rose like the cat's nose and ears: the metal orb before it is the blue one.
-const Ramp kOrbRamp{hex(0xffd9f0), hex(0xc85aac), hex(0x862c74)};
 const Colour kOrbGlow = hex(0xff8fd6);
 const Ramp kRabbitRamp{hex(0xffffff), pal::cream, pal::creamDark};
 
@@ -725,7 +724,7 @@ Canvas paintOrb()
     const double r = 26;
     paint::ellipsePath(cr, cx, cy, r, r);
     paint::glow(cr, 9, kOrbGlow.alpha(0.9));
-    paint::fillShaded(cr, kOrbRamp);
+    paint::fillShaded(cr, palette::catOrbRamp);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     // A swirl of light inside.

@@ -485,11 +485,11 @@ Canvas paintOrbs()
 void paintOrbsInto(cairo_t* cr)
 {
     // One orb for each planet still to visit, flung apart.
-    orb(cr, 28, 28, 12, palette::mushroomRamp, 2.6);
-    orb(cr, 72, 20, 10, palette::metalRamp, -1.9);
-    orb(cr, 118, 32, 13, palette::furRamp, -0.4);
-    orb(cr, 50, 66, 11, palette::lavaRamp, 2.2);
-    orb(cr, 100, 70, 12, palette::leafRamp, 0.5);
+    orb(cr, 28, 28, 12, palette::mushroomOrbRamp, 2.6);
+    orb(cr, 72, 20, 10, palette::metalOrbRamp, -1.9);
+    orb(cr, 118, 32, 13, palette::catOrbRamp, -0.4);
+    orb(cr, 50, 66, 11, palette::lavaOrbRamp, 2.2);
+    orb(cr, 100, 70, 12, palette::treeOrbRamp, 0.5);
     sparkle(cr, 76, 48, 7, palette::starWhite);
     sparkle(cr, 140, 64, 5, palette::uiAccent);
 }

@@ -791,8 +791,7 @@ Canvas orb()
     const double r = kOrbSize * 0.38;
     paint::ellipsePath(cr, c, c, r, r);
     paint::glow(cr, 4, pal::lava.alpha(0.9));
-    // A deeper ember than the pool's lava, so it is the darkest of the warm orbs.
-    paint::fillShaded(cr, {pal::lava, hex(0xe85524), pal::lavaDeep});
+    paint::fillShaded(cr, pal::lavaOrbRamp);
     paint::noiseFill(cr, {pal::lavaDeep.alpha(0.65), pal::lavaHot.alpha(0.5), 0.16, 4, 2.2, 4});
     paint::rimLight(cr, pal::lavaHot.alpha(0.8), 2.0);
     paint::outline(cr);

@@ -64,7 +64,6 @@ const Ramp buttonLitRamp{hex(0xfff1b0), hex(0xffb347), hex(0xd9602e)};
 const Colour glyphGlow = hex(0x8ff6ff);
 const Colour screenTop = hex(0x123c4a);
 const Colour screenBottom = hex(0x071925);
-const Ramp orbRamp{hex(0xe6fdff), hex(0x5fd8f0), hex(0x1d5f9a)};
 
 // ---------------------------------------------------------------------------------------------
 // Small parts shared by several frames.
@@ -703,7 +702,7 @@ Canvas drawOrb()
 
     cairo_new_path(cr);
     paint::ellipsePath(cr, c, c, r, r);
-    paint::fillShaded(cr, orbRamp);
+    paint::fillShaded(cr, palette::metalOrbRamp);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     // A spinning energy core: two tilted rings around a bright heart.

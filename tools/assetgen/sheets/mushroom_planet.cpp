@@ -68,7 +68,6 @@ const Ramp gillRamp{palette::cream, palette::creamDark, palette::creamDark.darke
 const Ramp topCapRamp{hex(0xd7a2ff), palette::nebulaViolet, hex(0x2f1d5a)};
 const Colour topSpot = hex(0x9ff3ff);
 // Pale lemon gold, lighter than the lava orb's ember and yellower than it.
-const Ramp orbRamp{hex(0xfffdf0), hex(0xffeb8c), hex(0xdcaa4a)};
 const Colour sporeGlow = palette::glowWarm;
 const Ramp groundRamp{hex(0x9fd27a), hex(0x4f9a5e), hex(0x1f4a44)};
 const Ramp grassRamp{hex(0xd4f08a), palette::mossLight, palette::moss};
@@ -370,7 +369,7 @@ void drawOrb(cairo_t* cr, double cx, double cy, double r, double haloStrength)
     cairo_fill(cr);
 
     paint::ellipsePath(cr, cx, cy, r, r);
-    paint::fillShaded(cr, orbRamp);
+    paint::fillShaded(cr, palette::mushroomOrbRamp);
     // A glowing heart and drifting motes inside the glass.
     cairo_save(cr);
     cairo_clip_preserve(cr);

@@ -449,7 +449,7 @@ void paintOrb(cairo_t* cr, double cx, double cy, double r)
 {
     paint::ellipsePath(cr, cx, cy, r, r);
     paint::glow(cr, 3, pal::leafLight.alpha(0.8));
-    paint::fillShaded(cr, {hex(0xeaffc0), pal::mossLight, pal::leaf});
+    paint::fillShaded(cr, pal::treeOrbRamp);
     paint::rimLight(cr, pal::starWarm.alpha(0.7), 2.5);
     paint::outlinePreserve(cr);
     cairo_save(cr);
