@@ -230,9 +230,10 @@ for bar in "${bars[@]}"; do
     above 0.01 "$(brightness fullscreen "$bar")" || fail "fullscreen bar $bar is not black"
 done
 # The same cut scene as in the window, centred between the bars: the starry corner below the
-# eye (the planet turns) matches; 10 picture pixels off it would differ five times as much.
+# eye (the planet turns) and above the orbs' row (it fades in) matches; 10 picture pixels off it
+# would differ four times as much.
 corner() {
-    convert "$out/$1.png" -crop "${2}x$3+$4+$5" +repage -resize 800x600! -crop 220x170+0+430 +repage "$out/$1-corner.png"
+    convert "$out/$1.png" -crop "${2}x$3+$4+$5" +repage -resize 800x600! -crop 220x110+0+430 +repage "$out/$1-corner.png"
 }
 corner fullscreen "$area_width" "$area_height" "$left" "$top"
 corner cutscene 933 700 83 0
