@@ -148,10 +148,11 @@ TEST(OrbColours, EveryTwoOrbsDifferInHueAndLightnessAlsoThroughColourBlindViews)
                 EXPECT_GE(distance(labs[i], labs[j]), minimumDistance) << pair;
                 // With full sight the hue tells every two apart; through a colour-blind view the
                 // hues fold onto blue and yellow, and two on one side must differ in lightness.
-                if (view.matrix == normalSight)
+                if (view.matrix == normalSight) {
                     EXPECT_GE(hues, minimumHueGap) << pair;
-                else if (hues < minimumHueGap)
+                } else if (hues < minimumHueGap) {
                     EXPECT_GE(lighter, minimumLightnessGap) << pair;
+                }
             }
     }
 }
