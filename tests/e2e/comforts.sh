@@ -55,7 +55,7 @@ source "$(dirname "$0")/lib/run.sh"
 
 # Waits (at most $2 seconds) until the settings file has the line $1.
 wait_setting() {
-    for _ in $(seq 1 $(($2 * 20))); do
+    for _ in $(seq 1 $(($2 * 20 * $(patience)))); do
         grep -qx -- "$1" "$settings" 2>/dev/null && return 0
         sleep 0.05
     done
@@ -70,7 +70,7 @@ geometry() {
 
 # Waits until the window has size $1 x $2.
 wait_size() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 $((50 * $(patience)))); do
         geometry
         [ "$width" -eq "$1" ] && [ "$height" -eq "$2" ] && return 0
         sleep 0.1

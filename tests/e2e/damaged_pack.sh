@@ -26,7 +26,7 @@ source "$(dirname "$0")/lib/run.sh"
 
 # Waits at most $2 seconds until $1 holds the text $3.
 wait_for_text() {
-    for _ in $(seq 1 $(($2 * 10))); do
+    for _ in $(seq 1 $(($2 * 10 * $(patience)))); do
         grep -qF -- "$3" "$1" && return 0
         kill -0 "$pid" 2>/dev/null || fail "$name exited while waiting for '$3'"
         sleep 0.1

@@ -20,8 +20,7 @@ start_program "$(dirname "$pack")/lumivor-quiet.exe" lumivor-quiet
 find_window
 wait_loaded 300
 grep -q "$sound.*is a directory" "$errlog" || fail "the directory $sound was not reported: $(cat "$errlog")"
-sleep 5.8
-key Return
-wait_log "entering play state" 20
+# The splash ignores keys and lasts longer in wall time on a busy machine: Enter until play begins.
+act_until_log "entering play state" 8 key Return
 close_with_escape
 echo "a directory in place of $sound: reported, the rest loaded and played"

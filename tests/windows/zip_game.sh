@@ -36,8 +36,7 @@ shot title
 # The title is a starry picture, not an empty window.
 brightness=$(convert "$out/$name-title.png" -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null || echo 0)
 awk -v b="$brightness" 'BEGIN { exit !(b > 0.03) }' || fail "the title was not drawn (brightness $brightness)"
-key Return
-wait_log "entering play state" 20
+act_until_log "entering play state" 8 key Return
 # The three eyes of the Gaia planet, each by Tab then Enter.
 for _ in 1 2 3; do
     key Tab

@@ -2,13 +2,21 @@
 # name, log (the program's stdout), errlog and pid, and defines fail; shot, when defined, is
 # used for a screenshot on a timeout. find_window sets wid.
 
+# How many times longer than on an idle machine a wait may take: the load per core when the
+# wait begins, at least 1 and at most 8. At a load of 12 on two cores the game gets a sixth of a
+# core and every wall-clock step takes about six times as long; an idle machine waits as before.
+patience() {
+    awk -v cores="$(nproc 2>/dev/null || echo 1)" \
+        '{ p = $1 / cores; if (p < 1) p = 1; if (p > 8) p = 8; printf "%d\n", p + 0.999 }' /proc/loadavg
+}
+
 # Lines of the game's log with this text so far.
 count() { grep -c -- "): $1\$" "$log" 2>/dev/null || true; }
 
 # Waits (at most $2 seconds) until the log has at least $3 lines with text $1.
 wait_log() {
     local text=$1 limit=$2 wanted=${3:-1}
-    for _ in $(seq 1 $((limit * 20))); do
+    for _ in $(seq 1 $((limit * 20 * $(patience)))); do
         [ "$(count "$text")" -ge "$wanted" ] && return 0
         kill -0 "$pid" 2>/dev/null || fail "$name exited while waiting for '$text'"
         sleep 0.05
@@ -20,7 +28,7 @@ wait_log() {
 # Does "$@" (a key press or click) until the log has one more line with text $1, trying at most
 # $2 times, 2.5 s apart: the splash ignores input and lasts longer in wall time on a loaded machine.
 act_until_log() {
-    local text=$1 tries=$2 before
+    local text=$1 tries=$(($2 * $(patience))) before
     shift 2
     before=$(count "$text")
     for _ in $(seq 1 "$tries"); do
@@ -42,7 +50,7 @@ log_lines() { grep -oE '(INFO |FATAL) - [a-z_]+\.cpp\([0-9]+\): .*' "$log" | sed
 # replaced), and sets wid.
 find_window() {
     local old=${1:-} id
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 $((100 * $(patience)))); do
         for id in $(xdotool search --onlyvisible --pid "$pid" --name '^Lumivor$' 2>/dev/null); do
             [ "$id" != "$old" ] && wid=$id && return 0
         done
@@ -76,7 +84,7 @@ move_to_corner() {
 
 # Waits (at most $1 seconds, 20 by default) until the console says loading finished.
 wait_loaded() {
-    for _ in $(seq 1 $((${1:-20} * 10))); do
+    for _ in $(seq 1 $((${1:-20} * 10 * $(patience)))); do
         grep -q 'Finished loading\.' "$log" && return 0
         kill -0 "$pid" 2>/dev/null || fail "$name exited while loading"
         sleep 0.1
@@ -90,7 +98,7 @@ close_with_escape() {
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
     xdotool key Escape
     local status=""
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 $((100 * $(patience)))); do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid"
             status=$?

@@ -38,7 +38,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib/run.sh"
 # As on Linux, but by title alone: the window belongs to Wine's process, not to $pid.
 find_window() {
     local old=${1:-} id
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 $((300 * $(patience)))); do
         for id in $(xdotool search --onlyvisible --name '^Lumivor$' 2>/dev/null); do
             [ "$id" != "$old" ] && wid=$id && return 0
         done

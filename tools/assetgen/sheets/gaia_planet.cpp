@@ -41,13 +41,14 @@ struct EyeSpot {
     int size;
     double ball;
 };
-constexpr EyeSpot eyeSpot(const gaia::EyePlace& eye)
+// Not constexpr: GCC's UBSan rejects comparing the addresses of two constants at compile time.
+EyeSpot eyeSpot(const gaia::EyePlace& eye)
 {
     const bool forehead = eye.kind == &gaia::foreheadEye;
     return {static_cast<double>(eye.at.x), static_cast<double>(eye.at.y), forehead ? kEye1Size : kEye2Size,
             forehead ? kEye1Ball : kEye2Ball};
 }
-constexpr EyeSpot kEyeSpots[] = {eyeSpot(gaia::eyes[0]), eyeSpot(gaia::eyes[1]), eyeSpot(gaia::eyes[2])};
+const EyeSpot kEyeSpots[] = {eyeSpot(gaia::eyes[0]), eyeSpot(gaia::eyes[1]), eyeSpot(gaia::eyes[2])};
 static_assert(std::size(kEyeSpots) == gaia::eyeCount);
 
 // Speech bubble: body and tail inside one frame; contents are drawn in their own frames.
