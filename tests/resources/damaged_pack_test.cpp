@@ -178,8 +178,9 @@ TEST_F(DamagedPack, HostileSoundHeadersAreRefusedByNameBeforeAnyDecoderSeesThem)
             std::string text;
             if (asTune) {
                 ConsoleCapture err(std::cerr);
-                sf::Music music;
+                // The file outlives the music: a closing music seeks its stream back to the start.
                 AssetFile file;
+                sf::Music music;
                 EXPECT_EQ(openMusicFile(music, file, "intro.ogg"), c.refusal.empty());
                 text = err.text();
             } else {
