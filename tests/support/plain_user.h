@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 // What `piece` returns, run as nobody (in a child process) when this process is root and as it
 // is otherwise; nothing when no child could take nobody's ids. `piece` must not use gtest's
-// checks, which would run in the child.
+// checks, which would run in the child; the child's own standard output and error are dropped.
 inline std::optional<std::string> asPlainUser(const std::function<std::string()>& piece)
 {
     if (::geteuid() != 0)
@@ -24,6 +25,10 @@ inline std::optional<std::string> asPlainUser(const std::function<std::string()>
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(ends[0]);
+        // The libraries' own complaints in the child (OpenAL's state is not its to use) go nowhere.
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, 1);
+        ::dup2(nowhere, 2);
         constexpr uid_t nobody = 65534;
         if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
             ::_exit(2);
