@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Inputs from outside the game, on the real programs:
-# 1. a pack with an 8192 x 8192 window icon and a sheet of 100 000 bad frames, and a 16 GB
-#    sparse settings file: a few lines on stderr, bounded memory, the title reached;
+# 1. a pack with an 8192 x 8192 window icon, a picture over the size limit and a sheet of
+#    100 000 bad frames, and a 16 GB sparse settings file: a few lines on stderr (none of
+#    SFML's own), bounded memory, the title reached;
 # 2. another program resizing the window to 10 000 x 10 000 finds it back at the largest size
 #    the program keeps, with memory still bounded;
 # 3. SIGTERM and SIGINT in play end the game as a close does: status 0, and a volume change
@@ -84,6 +85,11 @@ body = b"".join(packer.compress(row) for _ in range(side)) + packer.flush()
 with open(folder + "/lumivor-icon.png", "wb") as png:
     png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0))
               + chunk(b"IDAT", body) + chunk(b"IEND", b""))
+# A picture one side over the limit: refused before decoding, and no texture made of nothing.
+wide = 5000
+with open(folder + "/credits.png", "wb") as png:
+    png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", wide, 1, 8, 6, 0, 0, 0))
+              + chunk(b"IDAT", zlib.compress(b"\0" + b"\x80\x40\xc0\xff" * wide)) + chunk(b"IEND", b""))
 with open(folder + "/cat_planet.json", "w") as sheet:
     sheet.write('{"frames": {' + ",".join('"%d":0' % n for n in range(100000)) + "}}")
 PY
@@ -118,11 +124,15 @@ storm_peak=$(peak_mib)
 close_with_escape
 for line in "Unable to load file: lumivor-icon.png (8192x8192 pixels, over the limit of 512 a side); the window keeps the default icon" \
     "Settings: $settings is larger than 64 KiB, so it is damaged; using the defaults" \
-    "cat_planet.json: ... and 99992 more frames skipped"; do
+    "cat_planet.json: ... and 99992 more frames skipped" \
+    "Unable to load file: credits.png (5000x1 pixels, over the limit of 4096 a side)" \
+    "Unable to creature texture from loaded image: credits.png"; do
     [ "$(grep -cxF -- "$line" "$errlog")" -eq 1 ] || fail "'$line' is not on stderr once: $(head -c 600 "$errlog")"
 done
 lines=$(wc -l <"$errlog")
 [ "$lines" -le 40 ] || fail "$lines lines on stderr"
+# SFML's words come inside the game's lines, never on their own.
+! grep -q "^Failed to create texture" "$errlog" || fail "SFML's own texture line: $(grep "^Failed to" "$errlog" | head -3)"
 [ "$(stat -c %s "$settings")" -eq $((16 << 30)) ] || fail "the damaged settings file was rewritten unasked"
 echo "hostile pack and settings: title reached, $lines lines on stderr, peak $peak MiB"
 echo "window storm: 10000 x 10000 asked, ${width}x$height kept, peak $storm_peak MiB"
