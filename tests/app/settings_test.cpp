@@ -283,6 +283,8 @@ TEST_F(SettingsFile, WarningsQuoteValuesPrintablyAndNameOnlyTheFirstFewProblems)
         std::string warning;
     } cases[] = {
         {"muted = \x1b]0;owned\x07\x1b[2J\n", "muted \"?]0;owned??[2J\" is not true or false; using the defaults for it"},
+        // Bytes from another encoding, or a character cut short: '?', the UTF-8 around them kept.
+        {"fullscreen = vr\xe1i \xc3\xa9\xe2\x82\n", "fullscreen \"vr?i \xc3\xa9??\" is not true or false; using the defaults for it"},
         {"volume = " + std::string(200, '9') + "\n",
          "volume \"" + std::string(60, '9') + "...\" is not a whole number from 0 to 100; using the defaults for it"},
         {std::string(10000, '\n') + "what\n", "line 10001 is not understood; using the defaults for it"},
