@@ -25,13 +25,24 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     return result;
 }
 
+namespace {
+
+// A launcher passes one or two arguments of its own (%U, a file): ten named in full covers any
+// of them, and ten excerpts keep the line under a kilobyte however many a script passes.
+constexpr std::size_t namedArguments = 10;
+
+} // namespace
+
 std::string ignoredText(const std::string& program, const std::vector<std::string>& ignored)
 {
     if (ignored.empty())
         return {};
     std::string text = excerpt(program) + ": ignoring " + (ignored.size() == 1 ? "an argument:" : "arguments:");
-    for (const std::string& argument : ignored)
-        text += " '" + excerpt(argument) + "'";
+    const std::size_t named = std::min(ignored.size(), namedArguments);
+    for (std::size_t i = 0; i < named; ++i)
+        text += " '" + excerpt(ignored[i]) + "'";
+    if (ignored.size() > named)
+        text += " ... and " + std::to_string(ignored.size() - named) + " more";
     return text + "\n";
 }
 
@@ -43,7 +54,7 @@ std::string versionText()
 
 std::string usageText(const std::string& program)
 {
-    std::string text = "Usage: " + program + " [--help | --version]\n"
+    std::string text = "Usage: " + printable(program) + " [--help | --version]\n"
                        "Lumivor, a point-and-click journey of a flying eye across five tiny planets.\n"
                        "\n"
                        "  -h, --help     show this help and exit\n"

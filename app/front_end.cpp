@@ -151,7 +151,7 @@ int runProgram(const BuildFlavour& flavour)
 {
     leaveWhenTheDisplayIsLost();
     catchStopSignals();
-    SettingsKeeper keeper(settingsFilePath(), std::cerr);
+    SettingsKeeper keeper(settingsFilePath(std::cerr), std::cerr);
     FrontEnd frontEnd(flavour, {}, keeper.current());
     frontEnd.comforts().settingsChanged = [&keeper](const Settings& changed) { keeper.change(changed); };
     while (frontEnd.window().isOpen()) {

@@ -4,6 +4,7 @@
 #include "app/front_end.h"
 #include "platform/console.h"
 #include "platform/display.h"
+#include "resources/message_text.h"
 #include "resources/pack_folder.h"
 
 #include <iostream>
@@ -42,7 +43,8 @@ int runFromCommandLine(int argc, const char* const* argv, const BuildFlavour& fl
         return early;
     const DisplayCheck display;
     if (!display.available()) {
-        std::cerr << display.problem() << "\n";
+        // The line quotes DISPLAY, which may hold anything.
+        std::cerr << printable(display.problem()) << "\n";
         return 1;
     }
     choosePackFolder();

@@ -70,7 +70,7 @@ public:
     {
         if (!count_)
             return;
-        warnings << "Settings: " << file.u8string() << ": " << list_.str();
+        warnings << "Settings: " << printable(file.u8string()) << ": " << list_.str();
         if (count_ > maxMessagesPerFile)
             warnings << " and " << count_ - maxMessagesPerFile << " more";
         warnings << "; using the defaults for " << (count_ == 1 ? "it" : "them") << "\n";
@@ -108,9 +108,13 @@ void readLine(std::string_view line, int number, Settings& settings, Problems& p
 
 } // namespace
 
-fs::path settingsFilePath()
+fs::path settingsFilePath(std::ostream& warnings)
 {
-    const fs::path folder = settingsFolder();
+    std::string note;
+    const fs::path folder = settingsFolder(note);
+    if (!note.empty())
+        warnings << "Settings: " << printable(note)
+                 << (folder.empty() ? "; changes last only until the game closes\n" : "\n");
     return folder.empty() ? folder : folder / "settings.ini";
 }
 
@@ -124,7 +128,7 @@ Settings readSettings(const fs::path& file, std::ostream& warnings)
     if (fs::is_regular_file(file, error))
         in.open(file, std::ios::binary);
     if (!in.is_open()) {
-        warnings << "Settings: " << file.u8string() << " cannot be read; using the defaults\n";
+        warnings << "Settings: " << printable(file.u8string()) << " cannot be read; using the defaults\n";
         return settings;
     }
     // One byte past the limit is enough to know the file is over it, whatever size it claims.
@@ -132,7 +136,7 @@ Settings readSettings(const fs::path& file, std::ostream& warnings)
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (static_cast<std::int64_t>(text.size()) > maxSettingsBytes) {
-        warnings << "Settings: " << file.u8string() << " is larger than " << (maxSettingsBytes >> 10)
+        warnings << "Settings: " << printable(file.u8string()) << " is larger than " << (maxSettingsBytes >> 10)
                  << " KiB, so it is damaged; using the defaults\n";
         return settings;
     }
@@ -149,13 +153,17 @@ Settings readSettings(const fs::path& file, std::ostream& warnings)
 
 std::optional<fs::path> stageSettings(const fs::path& file, const Settings& settings, std::ostream& warnings)
 {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
+    // A folder that cannot be made is the real reason the file cannot be opened in it.
+    std::error_code folderError;
+    fs::create_directories(file.parent_path(), folderError);
     fs::path staged = file;
     staged += stagingMark + std::to_string(processId());
-    errno = 0;
+    std::string why;
     {
+        errno = 0;
         std::ofstream out(staged, std::ios::trunc);
+        // Taken at once: what runs next may set errno again.
+        const int openError = errno;
         out << "# Lumivor keeps the player's choices here.\n"
             << "fullscreen = " << (settings.fullscreen ? "true" : "false") << "\n"
             << "muted = " << (settings.muted ? "true" : "false") << "\n"
@@ -163,10 +171,15 @@ std::optional<fs::path> stageSettings(const fs::path& file, const Settings& sett
         out.flush();
         if (out)
             return staged;
+        if (!out.is_open())
+            why = folderError ? folderError.message() : openError ? std::strerror(openError) : "cannot be opened";
+        else
+            why = errno ? std::strerror(errno) : "write failed";
     }
-    warnings << "Settings: cannot write " << file.u8string() << " (" << (errno ? std::strerror(errno) : "write failed")
+    warnings << "Settings: cannot write " << printable(file.u8string()) << " (" << why
              << "); the settings last only until the game closes\n";
-    fs::remove(staged, error);
+    std::error_code ignored;
+    fs::remove(staged, ignored);
     return std::nullopt;
 }
 
@@ -175,7 +188,7 @@ bool commitSettings(const fs::path& staged, const fs::path& file, std::ostream& 
     std::error_code error;
     if (replaceFileDurably(staged, file, error))
         return true;
-    warnings << "Settings: cannot write " << file.u8string() << " (" << error.message()
+    warnings << "Settings: cannot write " << printable(file.u8string()) << " (" << error.message()
              << "); the settings last only until the game closes\n";
     fs::remove(staged, error);
     return false;

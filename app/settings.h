@@ -24,8 +24,9 @@ struct Settings {
 };
 
 // settings.ini in the player's settings folder: $XDG_CONFIG_HOME/lumivor (~/.config/lumivor
-// when it is unset or empty) or %APPDATA%\Lumivor; empty when nothing says where that is.
-[[nodiscard]] std::filesystem::path settingsFilePath();
+// when it is unset, empty or relative) or %APPDATA%\Lumivor; empty when nothing says where that
+// is. A variable passed over, or no folder at all (nothing is kept then), is one line on `warnings`.
+[[nodiscard]] std::filesystem::path settingsFilePath(std::ostream& warnings);
 
 // The settings in `file`. A missing file gives the defaults; an unreadable file, a line
 // that is not understood or a value out of range gives the defaults for what is wrong and

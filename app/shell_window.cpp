@@ -3,6 +3,9 @@
 #include "app/window_icon.h"
 #include "app/window_limits.h"
 #include "resources/assets.h"
+#include "resources/library_messages.h"
+
+#include <SFML/System/Err.hpp>
 
 #include <algorithm>
 
@@ -35,6 +38,27 @@ ShellWindow::ShellWindow(const BuildFlavour& flavour) : request_(windowRequestFo
 }
 
 void ShellWindow::open(bool fullscreen)
+{
+    // SFML says how the context differs from the request each time the window is made again
+    // (each F11): the player is told once a run, and anything new it says still gets through.
+    std::string said;
+    {
+        const LibraryMessages messages;
+        makeWindow(fullscreen);
+        said = messages.caught();
+    }
+    for (std::size_t start = 0, end = 0; start < said.size(); start = end + 1) {
+        end = std::min(said.find('\n', start), said.size());
+        const std::string line = said.substr(start, end - start);
+        if (std::find(saidBefore.begin(), saidBefore.end(), line) != saidBefore.end())
+            continue;
+        saidBefore.push_back(line);
+        sf::err() << line << '\n';
+    }
+    sf::err() << std::flush;
+}
+
+void ShellWindow::makeWindow(bool fullscreen)
 {
     // Borderless over the whole desktop rather than a video mode change: switching away stays quick.
     if (fullscreen) {

@@ -7,6 +7,9 @@
 #include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/Cursor.hpp>
 
+#include <string>
+#include <vector>
+
 // The pointer shapes the window shows: the hand wherever a click would act on something.
 enum class CursorKind : int { Arrow, Hand };
 
@@ -37,6 +40,7 @@ public:
     ShellWindow& operator=(const ShellWindow&) = delete;
 
     // Opens (or opens again) the window, fullscreen or not; the new window shows the arrow.
+    // Each line SFML says while doing so goes on to sf::err() the first time it is said.
     void open(bool fullscreen);
     // The window's size changed: the picture is fitted again, and the pictures drawn at the
     // scale that size shows them at. A size over largestWindowSize is sent back to it first.
@@ -54,6 +58,8 @@ public:
     [[nodiscard]] int cursorChanges() const { return cursorChangeCount; }
 
 private:
+    void makeWindow(bool fullscreen);
+
     WindowRequest request_;
     LetterboxView letterboxView;
     // Declared before the window, so gone after it: a window must not keep a destroyed cursor.
@@ -63,4 +69,6 @@ private:
     sf::RenderWindow renderWindow;
     CursorKind cursorShown = CursorKind::Arrow;
     int cursorChangeCount = 0;
+    // The lines SFML said on opening the window so far, each passed on once.
+    std::vector<std::string> saidBefore;
 };

@@ -106,12 +106,18 @@ const sf::Image* decodedPicture(const std::string& name)
     return nullptr;
 }
 
-// Whether the pack has a sharp set at all: a pack made without it is a plain pack, not a damaged one.
+// Whether the pack has a sharp set at all: a pack made without it is a plain pack, not a damaged
+// one. A folder that is there but cannot be opened is said once, instead of once per picture.
 bool packHasSharpFolder()
 {
     AssetFile folder;
     const std::string path = assetPath(sharpFolder);
-    return !folder.open(path.substr(0, path.size() - 1)) && folder.failure() == "is a directory";
+    if (folder.open(path.substr(0, path.size() - 1)) || folder.failure() == "is a directory")
+        return !folder.isOpen();
+    if (folder.failure() != "No such file or directory" && folder.failure() != "Not a directory")
+        std::cerr << "Unable to load folder: " << sharpFolder << " (" << folder.failure()
+                  << "); the 1x pictures stand in\n";
+    return false;
 }
 
 // Set once per load, before the pictures: the sharp folder is looked for once.
@@ -352,12 +358,34 @@ void loadAssets()
     loadSection(soundFiles, loadSound, soundFailed);
 }
 
+namespace {
+
+// Makes `texture` from `image`; false when the GPU refused it, SFML's reason then in `why`.
+// An image that did not load was reported already and only keeps its empty texture.
+bool makeTexture(sf::Texture& texture, const sf::Image& image, std::string& why)
+{
+    if (image.getSize().x == 0 || image.getSize().y == 0)
+        return false;
+    const LibraryMessages messages;
+    if (texture.loadFromImage(image, sf::IntRect()))
+        return true;
+    why = messages.firstLine();
+    return false;
+}
+
+std::string sayingWhy(const std::string& why)
+{
+    return why.empty() ? std::string() : " (" + why + ")";
+}
+
+} // namespace
+
 void finishTextures()
 {
     for (PendingImage& pending : pendingImages) {
         auto texture = std::make_unique<sf::Texture>();
-        if (!pending.image || !texture->loadFromImage(*pending.image, sf::IntRect()))
-            std::cerr << "Unable to creature texture from loaded image: " << pending.name << "\n";
+        if (std::string why; !pending.image || !makeTexture(*texture, *pending.image, why))
+            std::cerr << "Unable to creature texture from loaded image: " << pending.name << sayingWhy(why) << "\n";
         textureTable[pending.name] = std::move(texture);
         pending.image.reset();
     }
@@ -365,13 +393,13 @@ void finishTextures()
     for (PendingImage& pending : pendingSharpImages) {
         auto texture = std::make_unique<sf::Texture>();
         // A copy the GPU will not take leaves the plain picture in its place.
-        if (pending.image && texture->loadFromImage(*pending.image, sf::IntRect())) {
+        if (std::string why; pending.image && makeTexture(*texture, *pending.image, why)) {
             texture->setSmooth(true);
             texture->generateMipmap();
             sharpTextureTable[pending.name] = std::move(texture);
         } else {
             std::cerr << "Unable to creature texture from loaded image: " << sharpFolder << pending.name
-                      << "; the 1x picture stands in\n";
+                      << sayingWhy(why) << "; the 1x picture stands in\n";
         }
         pending.image.reset();
     }

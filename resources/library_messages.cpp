@@ -1,5 +1,7 @@
 #include "resources/library_messages.h"
 
+#include "resources/message_text.h"
+
 #include <SFML/System/Err.hpp>
 
 #include <streambuf>
@@ -66,7 +68,8 @@ LibraryMessages::~LibraryMessages()
 
 std::string LibraryMessages::firstLine() const
 {
-    return caught_.substr(0, caught_.find('\n'));
+    // SFML may quote what it was given (a GL driver's or a file's own words).
+    return printable(caught_.substr(0, caught_.find('\n')));
 }
 
 std::string LibraryMessages::explain(const std::string& why) const

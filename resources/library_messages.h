@@ -13,8 +13,10 @@ public:
     LibraryMessages(const LibraryMessages&) = delete;
     LibraryMessages& operator=(const LibraryMessages&) = delete;
 
-    // The first line SFML wrote, without its line break; empty if it wrote nothing.
+    // The first line SFML wrote, without its line break and made printable; empty if it wrote nothing.
     [[nodiscard]] std::string firstLine() const;
+    // Everything SFML wrote, as it wrote it.
+    [[nodiscard]] const std::string& caught() const { return caught_; }
     // `why`, followed by what SFML said when it said anything: "why: SFML's words".
     [[nodiscard]] std::string explain(const std::string& why) const;
 

@@ -7,8 +7,11 @@
 #include <string>
 #include <string_view>
 
-// At most sixty characters of `text` for a message, control characters shown as '?'
-// (so a message stays on its own line and no terminal escape is ever echoed) and "..." when cut.
+// `text` as it may reach a terminal: valid UTF-8 kept, and each control character (ESC, line
+// breaks, DEL, the C1 codes) and each byte that is not part of valid UTF-8 shown as '?', so a
+// message stays on its own line and no terminal escape from outside is ever echoed.
+[[nodiscard]] std::string printable(std::string_view text);
+// printable(text) cut to at most sixty bytes, never inside a character, and "..." when cut.
 [[nodiscard]] std::string excerpt(std::string_view text);
 
 // The lines about one file: the first `lines` are written as they come, the rest only counted.

@@ -4,6 +4,7 @@
 #include "platform/process.h"
 #include "platform/program_folder.h"
 #include "resources/asset_manifest.h"
+#include "resources/message_text.h"
 
 #include <iostream>
 #include <system_error>
@@ -84,7 +85,8 @@ std::string packNotFoundLine(const PackSearch& search)
     std::string line = "Lumivor cannot find its asset pack; looked in:";
     for (std::size_t i = 0; i < search.searched.size(); ++i)
         line += (i == 0 ? " " : ", ") + search.searched[i];
-    return line;
+    // The folders come from the environment and the working directory: any bytes at all.
+    return printable(line);
 }
 
 PackPlaces currentPackPlaces()

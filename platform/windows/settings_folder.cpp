@@ -6,8 +6,9 @@
 
 #include <cstdlib>
 
-std::filesystem::path settingsFolder()
+std::filesystem::path settingsFolder(std::string& note)
 {
+    note.clear();
     // %APPDATA% first, as every Windows program reads it; the shell's answer when it is unset.
     const wchar_t* appData = _wgetenv(L"APPDATA");
     if (appData && *appData)
@@ -17,5 +18,7 @@ std::filesystem::path settingsFolder()
     if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known)) && known)
         folder = std::filesystem::path(known) / L"Lumivor";
     CoTaskMemFree(known);
+    if (folder.empty())
+        note = "neither APPDATA nor the system names the roaming application data folder";
     return folder;
 }

@@ -2,12 +2,16 @@
 
 #include "game/game.h"
 #include "resources/assets.h"
+#include "resources/library_messages.h"
 #include "support/sfml_printers.h"
 
 #include <SFML/Audio/Listener.hpp>
 #include <SFML/Window/VideoMode.hpp>
 
 #include <chrono>
+#include <map>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -165,4 +169,28 @@ TEST_F(ShellComforts, F11AndAltEnterToggleBorderlessFullscreenAtTheDesktopsSize)
                  startButtonPixel(shell->titleScreen().buttonGlow(), 60, 30));
     send(mousePress(button.x, button.y));
     EXPECT_EQ(shell->state(), Playing);
+}
+
+// Each F11 makes the window again, and SFML says again how the context differs from the request:
+// each of its lines is passed on (to wherever SFML's messages go) the first time only.
+TEST_F(ShellComforts, ManyFullscreenSwitchesPassEachOfSfmlsContextLinesOnAtMostOnce)
+{
+    std::string passedOn;
+    {
+        const LibraryMessages sfmlLines;
+        // More antialiasing than a GL grants, so SFML has something to say.
+        openWith(Settings{}, BuildFlavour{false, 32});
+        for (int i = 0; i < 20; ++i)
+            send(keyPress(sf::Keyboard::F11));
+        passedOn = sfmlLines.caught();
+    }
+    EXPECT_FALSE(shell->comforts().settings().fullscreen);
+    if (passedOn.find("Requested:") == std::string::npos)
+        GTEST_SKIP() << "this GL granted the context asked for; SFML said: " << passedOn;
+    std::map<std::string, int> times;
+    std::istringstream lines(passedOn);
+    for (std::string line; std::getline(lines, line);)
+        ++times[line];
+    for (const auto& [line, count] : times)
+        EXPECT_EQ(count, 1) << line;
 }

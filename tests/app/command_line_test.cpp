@@ -108,6 +108,44 @@ TEST(CommandLine, UnknownArgumentsAreNamedInOneLineOnStandardErrorAndThePlayGoes
                          + "...'\n");
 }
 
+// A script passing ten thousand file names gets one short line, not a hundred kilobytes.
+TEST(CommandLine, ManyUnknownArgumentsNameTheFirstTenAndCountTheRest)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 10000; ++i)
+        names.push_back("file-" + std::to_string(i) + (i == 3 ? std::string(200, 'z') : std::string()));
+    std::vector<const char*> arguments;
+    for (const std::string& name : names)
+        arguments.push_back(name.c_str());
+    const Answer a = answer(arguments);
+    EXPECT_EQ(a.code, -1);
+    std::string expected = "lumivor-quiet: ignoring arguments:";
+    for (int i = 0; i < 10; ++i)
+        expected += " '" + (i == 3 ? "file-3" + std::string(54, 'z') + "..." : "file-" + std::to_string(i)) + "'";
+    EXPECT_EQ(a.err, expected + " ... and 9990 more\n");
+
+    // Eleven: the one past the cap is counted, never named.
+    arguments.resize(11);
+    EXPECT_EQ(answer(arguments).err.substr(expected.size()), " ... and 1 more\n");
+    arguments.resize(10);
+    EXPECT_EQ(answer(arguments).err, expected + "\n");
+}
+
+// Bytes that are not UTF-8 (a file name from another locale, a truncated character) reach the
+// terminal as '?', the letters around them kept; the program's own name is treated the same.
+TEST(CommandLine, ArgumentsAndTheProgramNameThatAreNotUtf8AreShownWithQuestionMarks)
+{
+    Answer a = answer({"caf\xe9", "\xe2\x82", "\xff\xfe\xc3\xa9t\xc3\xa9", "\xc2\x9b""31m"});
+    EXPECT_EQ(a.err, "lumivor-quiet: ignoring arguments: 'caf?' '?" "?' '?" "?\xc3\xa9t\xc3\xa9' '?31m'\n");
+
+    const char* const argv[] = {"/tmp/\x1b]0;owned\x07lumivor\xff", "--help", "--x"};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(answerCommandLine(3, argv, out, err), 0);
+    EXPECT_EQ(err.str(), "?]0;owned?lumivor?: ignoring an argument: '--x'\n");
+    EXPECT_EQ(out.str().rfind("Usage: ?]0;owned?lumivor? [--help | --version]\n", 0), 0u) << out.str();
+}
+
 TEST(CommandLine, NoArgumentsPrintNothingAndGoOnToPlay)
 {
     const Answer a = answer({});

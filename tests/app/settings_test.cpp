@@ -3,6 +3,7 @@
 #include "app/settings_limits.h"
 #include "common/game_clock.h"
 #include "resources/asset_limits.h"
+#include "support/plain_user.h"
 
 #include <gtest/gtest.h>
 
@@ -139,25 +140,39 @@ TEST_F(SettingsFile, ACrashBetweenWriteAndRenameLeavesTheOldFileWhole)
     EXPECT_EQ(warnings.str(), "");
 }
 
-TEST_F(SettingsFile, AnUnwritableFolderIsReportedOnceAndTheGameKeepsTheNewValues)
+TEST_F(SettingsFile, AnUnwritableFolderIsReportedOnceWithTheRealReasonAndTheGameKeepsTheNewValues)
 {
-    std::vector<fs::path> unwritable = {"/proc/lumivor-nowhere/lumivor/settings.ini"};
-    // Root writes through permissions; anyone else cannot.
-    if (::geteuid() != 0) {
-        fs::create_directories(file.parent_path());
-        fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-        unwritable.push_back(file);
-    }
-    for (const fs::path& place : unwritable) {
-        warnings.str("");
-        SettingsKeeper keeper(place, warnings);
-        for (const Settings& changed : {Settings{false, true, 100}, Settings{false, true, 90}, Settings{true, true, 90}}) {
-            keeper.change(changed);
-            keeper.flush();
-        }
-        EXPECT_EQ(keeper.current(), (Settings{true, true, 90}));
-        EXPECT_EQ(lineCount(warnings.str()), 1) << warnings.str();
-        EXPECT_NE(warnings.str().find(place.string()), std::string::npos) << warnings.str();
+    // Written by a plain user into a folder only root may write: the settings' own folder cannot
+    // be made there, which is the reason to give, not the missing folder that follows from it.
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                | fs::perms::others_read | fs::perms::others_exec);
+    const fs::path readOnly = folder / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                                  | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const struct {
+        fs::path place;
+        const char* reason;
+    } cases[] = {
+        {readOnly / "lumivor" / "settings.ini", "Permission denied"},
+        {readOnly / "settings.ini", "Permission denied"},
+        {"/proc/lumivor-nowhere/lumivor/settings.ini", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> said = asPlainUser([&c] {
+            std::ostringstream warnings;
+            SettingsKeeper keeper(c.place, warnings);
+            for (const Settings& changed :
+                 {Settings{false, true, 100}, Settings{false, true, 90}, Settings{true, true, 90}}) {
+                keeper.change(changed);
+                keeper.flush();
+            }
+            return keeper.current() == Settings{true, true, 90} ? warnings.str() : "values lost\n";
+        });
+        if (!said)
+            GTEST_SKIP() << "no child process could run as nobody";
+        EXPECT_EQ(*said, "Settings: cannot write " + c.place.string() + " (" + c.reason
+                             + "); the settings last only until the game closes\n");
     }
 }
 
@@ -190,18 +205,52 @@ TEST_F(SettingsFile, TheKeeperWritesOnlyWhenSomethingChanges)
     EXPECT_EQ(SettingsKeeper(file, warnings).current(), (Settings{false, false, 80}));
 }
 
-TEST(SettingsPath, FollowsXdgConfigHomeAndFallsBackToDotConfig)
+TEST(SettingsPath, FollowsXdgConfigHomeAndSaysOnceWhatItPassedOverOrThatNothingIsKept)
 {
     const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
     const std::string xdg = savedXdg ? savedXdg : "";
-    ::setenv("XDG_CONFIG_HOME", "/tmp/elsewhere", 1);
-    EXPECT_EQ(settingsFilePath(), fs::path("/tmp/elsewhere/lumivor/settings.ini"));
-    ::setenv("XDG_CONFIG_HOME", "", 1);
-    EXPECT_EQ(settingsFilePath(), fs::path(std::getenv("HOME")) / ".config/lumivor/settings.ini");
-    ::unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(settingsFilePath(), fs::path(std::getenv("HOME")) / ".config/lumivor/settings.ini");
-    if (savedXdg)
-        ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    const struct {
+        const char* configHome;
+        const char* home;
+        fs::path file;
+        std::string warning;
+    } cases[] = {
+        {"/tmp/elsewhere", "/home/zo", "/tmp/elsewhere/lumivor/settings.ini", ""},
+        {"", "/home/zo", "/home/zo/.config/lumivor/settings.ini", ""},
+        {nullptr, "/home/zo", "/home/zo/.config/lumivor/settings.ini", ""},
+        {"rel\x1b[2Jative", "/home/zo", "/home/zo/.config/lumivor/settings.ini",
+         "Settings: XDG_CONFIG_HOME \"rel?[2Jative\" is ignored, as it is not an absolute path; using "
+         "/home/zo/.config/lumivor\n"},
+        {nullptr, nullptr, "",
+         "Settings: neither XDG_CONFIG_HOME nor HOME is set, so there is no folder to keep them in; changes last "
+         "only until the game closes\n"},
+        {"config", nullptr, "",
+         "Settings: XDG_CONFIG_HOME \"config\" is ignored, as it is not an absolute path, and HOME is not set; "
+         "changes last only until the game closes\n"},
+    };
+    for (const auto& c : cases) {
+        c.configHome ? ::setenv("XDG_CONFIG_HOME", c.configHome, 1) : ::unsetenv("XDG_CONFIG_HOME");
+        c.home ? ::setenv("HOME", c.home, 1) : ::unsetenv("HOME");
+        std::ostringstream warnings;
+        EXPECT_EQ(settingsFilePath(warnings), c.file) << (c.configHome ? c.configHome : "(unset)");
+        EXPECT_EQ(warnings.str(), c.warning);
+    }
+    savedXdg ? ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+    savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
+}
+
+// Nowhere to keep them: the game plays on with the changes, writes nothing and says nothing more.
+TEST(SettingsPath, WithNoFolderTheChangesLastTheRunAndNothingIsWritten)
+{
+    std::ostringstream warnings;
+    SettingsKeeper keeper(fs::path(), warnings);
+    keeper.change(Settings{true, true, 40});
+    keeper.flush();
+    EXPECT_EQ(keeper.current(), (Settings{true, true, 40}));
+    EXPECT_EQ(keeper.writes(), 0);
+    EXPECT_EQ(warnings.str(), "");
 }
 
 TEST_F(SettingsFile, AFileOverTheLimitIsDamagedAndNeverReadWhole)
@@ -234,6 +283,8 @@ TEST_F(SettingsFile, WarningsQuoteValuesPrintablyAndNameOnlyTheFirstFewProblems)
         std::string warning;
     } cases[] = {
         {"muted = \x1b]0;owned\x07\x1b[2J\n", "muted \"?]0;owned??[2J\" is not true or false; using the defaults for it"},
+        // Bytes from another encoding, or a character cut short: '?', the UTF-8 around them kept.
+        {"fullscreen = vr\xe1i \xc3\xa9\xe2\x82\n", "fullscreen \"vr?i \xc3\xa9??\" is not true or false; using the defaults for it"},
         {"volume = " + std::string(200, '9') + "\n",
          "volume \"" + std::string(60, '9') + "...\" is not a whole number from 0 to 100; using the defaults for it"},
         {std::string(10000, '\n') + "what\n", "line 10001 is not understood; using the defaults for it"},

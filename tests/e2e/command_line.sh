@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # --version, --help and a missing display: texts and exit codes, no window. An unknown
-# argument is named in one line on stderr and the game starts all the same.
+# argument is named in one line on stderr and the game starts all the same; ten thousand of
+# them give one short line, and bytes from outside (arguments, DISPLAY) never reach the
+# terminal raw.
 # Usage: command_line.sh <lumivor> <lumivor-quiet> <build folder>
 set -uo pipefail
 source "$(dirname "$0")/lib/title.sh"
@@ -43,7 +45,23 @@ for program in "$1" "$2"; do
         grep -q "^Lumivor needs a graphical desktop: " "$scratch/err" || fail "$name with DISPLAY $display: $(cat "$scratch/err")"
         [ ! -s "$scratch/out" ] || fail "$name with DISPLAY $display wrote to stdout"
     done
-    echo "$name: options and the missing display answered"
+    # A script's ten thousand file names: one line, the first ten named and the rest counted.
+    mapfile -t many < <(seq -f 'file-%g' 1 10000)
+    run "$program" --version "${many[@]}"
+    [ "$code" -eq 0 ] || fail "$name --version with 10000 arguments exited with $code"
+    expected="$name: ignoring arguments: $(printf "'file-%d' " $(seq 1 10))... and 9990 more"
+    [ "$(cat "$scratch/err")" = "$expected" ] || fail "$name with 10000 arguments: $(head -c 300 "$scratch/err")"
+
+    # Latin-1, a truncated character and a terminal's escape: each shown as '?', UTF-8 kept.
+    run "$program" --version $'caf\xe9' $'\xe2\x82' $'\e[2J\e]0;owned\a' $'zo\xc3\xab'
+    expected="$name: ignoring arguments: 'caf?' '??' '?[2J?]0;owned?' 'zo"$'\xc3\xab'"'"
+    [ "$(cat "$scratch/err")" = "$expected" ] || fail "$name with raw bytes: $(od -c "$scratch/err" | head -5)"
+    # A DISPLAY carrying an escape sequence is quoted, never obeyed.
+    run env DISPLAY=$':4095\e[2J\e]0;owned\a' "$program"
+    [ "$code" -eq 1 ] || fail "$name with an escape in DISPLAY exited with $code"
+    expected='Lumivor needs a graphical desktop: cannot open the X display ":4095?[2J?]0;owned?".'
+    [ "$(cat "$scratch/err")" = "$expected" ] || fail "$name with an escape in DISPLAY: $(od -c "$scratch/err" | head -5)"
+    echo "$name: options and the missing display answered; 10000 arguments and raw bytes shown in one printable line each"
 done
 
 # A launcher's own argument (a desktop entry's %U, say) does not keep the game from starting.

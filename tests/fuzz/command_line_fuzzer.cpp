@@ -1,9 +1,11 @@
 // libFuzzer target for the command line: the bytes split at zeros into arguments. Whatever
 // they are, the last of our options decides, every other argument is kept in order, and the
-// line naming them is one line of printable text (a terminal never sees their control codes).
+// line naming them is one short line of printable UTF-8 (a terminal never sees their control
+// codes or stray bytes, however many arguments there are).
 
 #include "fuzz_require.h"
 #include "app/command_line.h"
+#include "resources/message_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,5 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto c = static_cast<unsigned char>(text[i]);
         require(i + 1 == text.size() ? c == '\n' : (c >= 0x20 && c != 0x7f));
     }
+    // Ten arguments named, each cut at sixty bytes, the rest counted.
+    require(text.size() < 1024);
+    require(text.empty() || printable(text.substr(0, text.size() - 1)) == text.substr(0, text.size() - 1));
     return 0;
 }

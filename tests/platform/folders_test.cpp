@@ -48,26 +48,48 @@ TEST(EnvironmentValue, ReadsWhatWasSetWithItsLettersWhole)
 TEST(SettingsFolder, IsLumivorInTheRoamingApplicationData)
 {
     const SavedVariable saved("APPDATA");
+    std::string note;
     setEnvironment("APPDATA", "C:\\Users\\Zo\xc3\xab\\AppData\\Roaming");
-    EXPECT_EQ(settingsFolder().u8string(), "C:\\Users\\Zo\xc3\xab\\AppData\\Roaming\\Lumivor");
+    EXPECT_EQ(settingsFolder(note).u8string(), "C:\\Users\\Zo\xc3\xab\\AppData\\Roaming\\Lumivor");
+    EXPECT_EQ(note, "");
     // Without the variable the shell still knows the folder.
     setEnvironment("APPDATA", nullptr);
-    EXPECT_EQ(settingsFolder().filename(), fs::path("Lumivor"));
-    EXPECT_TRUE(fs::exists(settingsFolder().parent_path())) << settingsFolder();
+    const fs::path known = settingsFolder(note);
+    EXPECT_EQ(known.filename(), fs::path("Lumivor"));
+    EXPECT_TRUE(fs::exists(known.parent_path())) << known;
+    EXPECT_EQ(note, "");
 }
 #else
-TEST(SettingsFolder, FollowsXdgConfigHomeThenHome)
+TEST(SettingsFolder, FollowsAnAbsoluteXdgConfigHomeThenHomeAndSaysWhatItPassedOver)
 {
     const SavedVariable savedConfig("XDG_CONFIG_HOME");
     const SavedVariable savedHome("HOME");
-    setEnvironment("XDG_CONFIG_HOME", "/tmp/zo\xc3\xab config");
-    setEnvironment("HOME", "/home/zo\xc3\xab");
-    EXPECT_EQ(settingsFolder(), fs::path("/tmp/zo\xc3\xab config/lumivor"));
-    setEnvironment("XDG_CONFIG_HOME", "");
-    EXPECT_EQ(settingsFolder(), fs::path("/home/zo\xc3\xab/.config/lumivor"));
-    setEnvironment("HOME", nullptr);
-    setEnvironment("XDG_CONFIG_HOME", nullptr);
-    EXPECT_EQ(settingsFolder(), fs::path());
+    const struct {
+        const char* configHome;
+        const char* home;
+        const char* folder;
+        const char* note;
+    } cases[] = {
+        {"/tmp/zo\xc3\xab config", "/home/zo\xc3\xab", "/tmp/zo\xc3\xab config/lumivor", ""},
+        {"", "/home/zo\xc3\xab", "/home/zo\xc3\xab/.config/lumivor", ""},
+        {nullptr, "/home/zo\xc3\xab", "/home/zo\xc3\xab/.config/lumivor", ""},
+        // Relative to whatever folder the game happens to start in: the XDG rules say to ignore it.
+        {"config", "/home/zo\xc3\xab", "/home/zo\xc3\xab/.config/lumivor",
+         "XDG_CONFIG_HOME \"config\" is ignored, as it is not an absolute path; using /home/zo\xc3\xab/.config/lumivor"},
+        {"./.config", "/home/zo", "/home/zo/.config/lumivor",
+         "XDG_CONFIG_HOME \"./.config\" is ignored, as it is not an absolute path; using /home/zo/.config/lumivor"},
+        {"~/.config", nullptr, "",
+         "XDG_CONFIG_HOME \"~/.config\" is ignored, as it is not an absolute path, and HOME is not set"},
+        {nullptr, nullptr, "", "neither XDG_CONFIG_HOME nor HOME is set, so there is no folder to keep them in"},
+        {"", "", "", "neither XDG_CONFIG_HOME nor HOME is set, so there is no folder to keep them in"},
+    };
+    for (const auto& c : cases) {
+        setEnvironment("XDG_CONFIG_HOME", c.configHome);
+        setEnvironment("HOME", c.home);
+        std::string note = "left over";
+        EXPECT_EQ(settingsFolder(note), fs::path(c.folder)) << (c.configHome ? c.configHome : "(unset)");
+        EXPECT_EQ(note, c.note) << (c.configHome ? c.configHome : "(unset)");
+    }
 }
 #endif
 

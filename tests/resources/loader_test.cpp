@@ -3,10 +3,12 @@
 #include "resources/asset_manifest.h"
 #include "resources/asset_tables.h"
 #include "resources/assets.h"
+#include "resources/library_messages.h"
 #include "support/console_capture.h"
 #include "support/sfml_printers.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,44 @@ TEST_F(LoaderTest, MissingFolderStillCountsEveryEntryAndLeavesEmptyEntries)
         EXPECT_EQ(getFrame(name, "gaia-planet.png"), sf::IntRect());
         EXPECT_EQ(err.text(), std::string("json ") + name + " does not contain: gaia-planet.png\n");
     }
+}
+
+// SFML writes its own line when the GPU refuses a texture; the player gets it inside the game's
+// line naming the picture, and a picture refused earlier (its reason already said) adds nothing.
+TEST_F(LoaderTest, APictureTheGpuRefusesIsOneLineWithSfmlsReasonAndSfmlSaysNothingOfItsOwn)
+{
+    const unsigned tooWide = sf::Texture::getMaximumSize() + 1;
+    const auto wide = [tooWide] {
+        auto image = std::make_unique<sf::Image>();
+        image->create(tooWide, 1, sf::Color::Red);
+        return image;
+    };
+    pendingImages.push_back({"start.png", wide()});
+    pendingImages.push_back({"credits.png", std::make_unique<sf::Image>()});
+    pendingSharpImages.push_back({"start.png", wide()});
+    ConsoleCapture err(std::cerr);
+    std::string sfmlAlone;
+    {
+        const LibraryMessages outside;
+        finishTextures();
+        sfmlAlone = outside.caught();
+    }
+    EXPECT_EQ(sfmlAlone, "");
+    const std::string refused = "(Failed to create texture, its internal size is too high (" + std::to_string(tooWide) + "x1";
+    const std::string text = err.text();
+    std::istringstream lines(text);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << text;
+    EXPECT_EQ(line.rfind("Unable to creature texture from loaded image: start.png " + refused, 0), 0u) << line;
+    EXPECT_EQ(line.back(), ')') << line;
+    ASSERT_TRUE(std::getline(lines, line)) << text;
+    EXPECT_EQ(line, "Unable to creature texture from loaded image: credits.png");
+    ASSERT_TRUE(std::getline(lines, line)) << text;
+    EXPECT_EQ(line.rfind("Unable to creature texture from loaded image: 2x/start.png " + refused, 0), 0u) << line;
+    EXPECT_NE(line.find("); the 1x picture stands in"), std::string::npos) << line;
+    EXPECT_FALSE(std::getline(lines, line)) << text;
+    EXPECT_EQ(getTexture("start.png")->getSize(), sf::Vector2u(0, 0));
+    EXPECT_EQ(getSharpTexture("start.png"), nullptr);
 }
 
 TEST_F(LoaderTest, ReadableFilesBecomeTexturesBuffersAndFrames)

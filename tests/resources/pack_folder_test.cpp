@@ -147,6 +147,16 @@ TEST(PackFolderSearch, NowhereNamesEveryPlaceInOneLineAndFallsBackToAssets)
     EXPECT_EQ(unset.searched.size(), 4u);
 }
 
+// $LUMIVOR_DATA_DIR may hold anything: the line shows it, never obeys it.
+TEST(PackFolderSearch, AFolderNameWithEscapesOrBytesThatAreNotUtf8IsShownPrintably)
+{
+    const PackPlacesTree tree;
+    PackPlaces places = tree.places(false);
+    places.dataDirectory = "/tmp/\x1b]2;owned\x07" "caf\xe9" "/zo\xc3\xab";
+    const std::string line = packNotFoundLine(searchPackFolder(places));
+    EXPECT_NE(line.find(", /tmp/?]2;owned?caf?/zo\xc3\xab/assets/, "), std::string::npos) << line;
+}
+
 TEST(PackFolderSearch, APlaceTheSystemCannotReadIsNamedWithTheSystemsReason)
 {
     const PackPlacesTree tree;

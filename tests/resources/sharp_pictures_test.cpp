@@ -8,6 +8,7 @@
 #include "resources/asset_store_testing.h"
 #include "resources/assets.h"
 #include "support/console_capture.h"
+#include "support/plain_user.h"
 #include "support/sfml_printers.h"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -15,10 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -128,6 +133,48 @@ TEST_F(SharpPictures, APackWithoutTheFolderIsPlainAndAMissingPictureSaysNothingO
     EXPECT_NE(text.find("Unable to load file: start.png ("), std::string::npos) << text;
     EXPECT_TRUE(linesAbout(text, "2x/").empty()) << text;
     EXPECT_EQ(getSharpTexture("start.png"), nullptr);
+}
+
+// A 2x folder that cannot be opened is not a plain pack: it is named once with the system's reason
+// (not once per picture), and the plain pictures stand in.
+TEST_F(SharpPictures, AFolderThatCannotBeOpenedIsNamedOnceWithItsReason)
+{
+    const struct {
+        const char* what;
+        std::function<void(const AssetFixtureDir&)> make;
+        const char* reason;
+    } cases[] = {
+        {"no permission",
+         [](const AssetFixtureDir& d) {
+             d.writePng("2x/start.png", 60, 20);
+             fs::permissions("assets/2x", fs::perms::none);
+         },
+         "Permission denied"},
+        {"a link to itself", [](const AssetFixtureDir& d) { d.makeLink("2x", "2x"); }, "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetAssetStoreForTests();
+        dir.writePng("start.png", 30, 10);
+        c.make(dir);
+        // Root opens any folder: the loader runs as a plain user, who needs the way in.
+        fs::permissions(".", fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        const std::optional<std::string> text = asPlainUser([] {
+            ConsoleCapture out(std::cout);
+            ConsoleCapture err(std::cerr);
+            loadAssets();
+            return err.text();
+        });
+        std::error_code ignored;
+        fs::permissions("assets/2x", fs::perms::owner_all, ignored);
+        fs::remove_all("assets/2x", ignored);
+        if (!text)
+            GTEST_SKIP() << "no child process could run as nobody";
+        EXPECT_EQ(linesAbout(*text, "2x/"), std::vector<std::string>{std::string("Unable to load folder: 2x/ (")
+                                                                     + c.reason + "); the 1x pictures stand in"})
+            << *text;
+        EXPECT_NE(text->find("Unable to load file: start-over.png ("), std::string::npos) << "the load went on";
+    }
 }
 
 TEST_F(SharpPictures, TheLookupOfACopyIsSilentAndAMissingPictureIsReportedOnce)
