@@ -49,6 +49,8 @@ void ShellWindow::open(bool fullscreen)
     }
     renderWindow.setFramerateLimit(request_.framerateLimit);
     renderWindow.setVerticalSyncEnabled(request_.verticalSync);
+    // One press acts once: a held key's system repeats would click, tab or skip again.
+    renderWindow.setKeyRepeatEnabled(false);
     setWindowIcon(renderWindow);
     fit(renderWindow.getSize());
     cursorShown = CursorKind::Arrow;
