@@ -73,6 +73,8 @@ void ShellWindow::makeWindow(bool fullscreen)
     }
     renderWindow.setFramerateLimit(request_.framerateLimit);
     renderWindow.setVerticalSyncEnabled(request_.verticalSync);
+    // One press acts once: a held key's system repeats would click, tab or skip again.
+    renderWindow.setKeyRepeatEnabled(false);
     setWindowIcon(renderWindow);
     fit(renderWindow.getSize());
     cursorShown = CursorKind::Arrow;

@@ -18,12 +18,9 @@ const sf::Color ringColour(255, 238, 170);
 const sf::Color ringShadowColour(24, 12, 48, 170);
 
 // The pointer keys and pads move: picture pixels a second at full push, and per arrow press.
-constexpr float keyPointerSpeed = 220.f;
+// One steady speed, never gathering pace, so the player can aim it at a rabbit.
+constexpr float keyPointerSpeed = 150.f;
 constexpr float keyPointerNudge = 8.f;
-// A held push starts at this share of full speed and reaches full speed after this long, so a
-// short press moves the pointer a little and a long one still crosses the planet.
-constexpr float keyPointerStartShare = 0.2f;
-constexpr float keyPointerRampSeconds = 0.8f;
 // The picture the game draws, whatever the window.
 constexpr float pictureWidth = 800.f;
 constexpr float pictureHeight = 600.f;
@@ -128,14 +125,13 @@ void KeyboardAids::nudge(Direction direction, sf::Vector2f& pointer, const Plane
 
 void KeyboardAids::steer(float seconds, sf::Vector2f& pointer, const PlanetWobble& planet)
 {
-    if (held.x == 0.f && held.y == 0.f) {
-        heldSeconds = 0.f;
+    // Keys in use show their pointer from the planet's first frame, before any arrow is pressed.
+    if (keyboardInUse)
+        takePointer(pointer, planet);
+    if (held.x == 0.f && held.y == 0.f)
         return;
-    }
     takePointer(pointer, planet);
-    heldSeconds = std::min(heldSeconds + seconds, keyPointerRampSeconds);
-    const float share = keyPointerStartShare + (1.f - keyPointerStartShare) * heldSeconds / keyPointerRampSeconds;
-    pointer = clampToPicture(pointer + held * (keyPointerSpeed * share * seconds));
+    pointer = clampToPicture(pointer + held * (keyPointerSpeed * seconds));
 }
 
 void KeyboardAids::drawRing(sf::RenderTarget& target, const HotspotList& spots, const PlanetWobble& planet,

@@ -31,15 +31,10 @@ public:
     [[nodiscard]] std::optional<int> choose(const PlayerIntent& intent, const HotspotList& spots);
 
     // The held directions; steer() moves the pointer by them.
-    void setSteering(sf::Vector2f steering)
-    {
-        held = steering;
-        if (held.x == 0.f && held.y == 0.f)
-            heldSeconds = 0.f;
-    }
+    void setSteering(sf::Vector2f steering) { held = steering; }
     // An arrow press and a frame of held directions on a pointer-driven planet: the keys take the
     // pointer over (where the mouse left it on the planet, or at the planet's middle) and move it
-    // within the picture.
+    // at one steady speed within the picture. While keys are in use a frame takes it over too.
     void nudge(Direction direction, sf::Vector2f& pointer, const PlanetWobble& planet);
     void steer(float seconds, sf::Vector2f& pointer, const PlanetWobble& planet);
 
@@ -66,7 +61,6 @@ private:
     bool keyboardInUse = false;
     bool pointerTaken = false;
     sf::Vector2f held;
-    float heldSeconds = 0.f; // how long the directions have been held without a let-go
     sf::CircleShape ringShape;
     sf::CircleShape ringShadow;
     sf::ConvexShape arrowShape;

@@ -68,10 +68,20 @@ wait_log "Level completed!" 10
 wait_log "Entering cutscene state" 3
 sleep 0.3
 shot cutscene
-for k in Return space Tab Right Return; do
+# Enter held for more than a second, long enough for the system to repeat it many times,
+# goes on by one bubble only; the next three keys by one each, and the words are not done yet.
+xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+xdotool keydown Return
+sleep 1.2
+xdotool keyup Return
+sleep 0.4
+for k in space Tab Right; do
     key "$k"
     sleep 0.4
 done
+sleep 0.5
+[ "$(count "Entering load state")" -eq 0 ] || fail "a held Enter went on by more than one bubble"
+key Return
 wait_log "Entering load state" 4
 wait_log "entering play state" 6 2
 shot mushroom

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -124,6 +125,44 @@ TEST_F(KeyboardFocus, ArrowsPickTheNearestSpotThatWayAndStayWhenThereIsNone)
     }
 }
 
+// A row drawn with a little jitter reads as one row, left to right, whatever its heights; an
+// arrow never takes a spot more than 45 degrees off its way while one lies within them (the
+// tree's top-left fruit, Right: not the fruit just below and a few pixels right).
+TEST_F(KeyboardFocus, TabReadsJitteredRowsLeftToRightAndArrowsKeepWithin45Degrees)
+{
+    HotspotList jittered;
+    jittered.add(1, {280, 75, 40, 40});   // centre (300, 95)
+    jittered.add(2, {80, 80, 40, 40});    // centre (100, 100)
+    jittered.add(3, {180, 92, 40, 40});   // centre (200, 112)
+    jittered.add(4, {30, 140, 40, 40});   // centre (50, 160), the next row
+    jittered.add(5, {85, 180, 40, 40});   // centre (105, 200), just below 2
+    planet().spots = jittered;
+    for (int id : {2, 3, 1, 4, 5, 2}) {
+        game().handleIntent(intent(IntentKind::Next));
+        EXPECT_EQ(focused(), id);
+    }
+
+    HotspotList fruits;
+    fruits.add(1, {80, 80, 40, 40});   // centre (100, 100), focused
+    fruits.add(2, {85, 180, 40, 40});  // centre (105, 200): 3 degrees off straight down
+    fruits.add(3, {280, 200, 40, 40}); // centre (300, 220): 31 degrees below straight right
+    planet().spots = fruits;
+    const struct {
+        int from;
+        Direction direction;
+        int expected;
+    } steps[] = {
+        {1, Direction::Right, 3}, {1, Direction::Down, 2}, {2, Direction::Right, 3},
+        {3, Direction::Left, 2},  {2, Direction::Up, 1},   {3, Direction::Up, 1},
+    };
+    for (const auto& step : steps) {
+        while (focused() != step.from)
+            game().handleIntent(intent(IntentKind::Next));
+        game().handleIntent(move(step.direction));
+        EXPECT_EQ(focused(), step.expected) << "from " << step.from << " moving " << static_cast<int>(step.direction);
+    }
+}
+
 TEST_F(KeyboardFocus, EnterClicksTheFocusedSpotsAimThroughTheClickPathOfTheTiltedPlanet)
 {
     game().handleIntent(intent(IntentKind::Activate));
@@ -183,7 +222,7 @@ TEST_F(KeyboardFocus, TheRingShowsAfterAKeyFollowsTheDriftAndGoesWhenTheMouseMov
     EXPECT_GT(game().keyboardAids().ring().getRadius(), 0.f);
 }
 
-TEST_F(KeyboardFocus, AFocusedSpotGoneBrieflyKeepsTheFocusOneGoneForGoodHandsItToTheNearest)
+TEST_F(KeyboardFocus, AFocusedSpotGoneBrieflyKeepsTheFocusOneGoneForGoodHandsItOnInReadingOrder)
 {
     game().handleIntent(intent(IntentKind::Next)); // A
     HotspotList withoutA;
@@ -201,7 +240,7 @@ TEST_F(KeyboardFocus, AFocusedSpotGoneBrieflyKeepsTheFocusOneGoneForGoodHandsItT
     rig.frame();
     EXPECT_EQ(focused(), A);
 
-    // A popped mushroom: after the grace the nearest spot left takes the focus.
+    // A popped mushroom: after the grace the next spot in reading order takes the focus, as Tab would.
     planet().spots = withoutA;
     const int graceFrames = static_cast<int>(HotspotFocus::goneGrace * 60.f);
     for (int i = 0; i < graceFrames - 1; ++i)
@@ -209,7 +248,19 @@ TEST_F(KeyboardFocus, AFocusedSpotGoneBrieflyKeepsTheFocusOneGoneForGoodHandsItT
     EXPECT_EQ(game().keyboardAids().focus().id(), A);
     for (int i = 0; i < 3; ++i)
         rig.frame();
-    EXPECT_EQ(focused(), C) << "C's centre is the nearest to A's";
+    EXPECT_EQ(focused(), B) << "B follows A in reading order (C is nearer, but a row down)";
+
+    // The last in reading order gone: round to the first.
+    game().handleIntent(intent(IntentKind::Previous)); // from B, back round to the last
+    ASSERT_EQ(focused(), D);
+    HotspotList withoutD;
+    for (const Hotspot& spot : fiveSpots())
+        if (spot.id != D)
+            withoutD.add(spot.id, spot.area);
+    planet().spots = withoutD;
+    for (int i = 0; i < graceFrames + 3; ++i)
+        rig.frame();
+    EXPECT_EQ(focused(), A);
 }
 
 TEST_F(KeyboardFocus, KeysKeepTheRingOnTheNextPlanetStartingFromItsFirstSpot)
@@ -324,29 +375,56 @@ TEST(KeyboardFocusStates, NothingIsClickableWhileThePlanetsSlideOrTheEndPlays)
 
 } // namespace
 
-// A held push starts gently and speeds up: a short press nudges the pointer a little, so it does
-// not run through a rabbit, while a long one still crosses the planet at full speed.
-TEST(KeyboardPointer, AHeldPushStartsSlowAndReachesFullSpeedAfterAMoment)
+// A held push moves the pointer at one steady speed the player can aim with, from the first
+// frame to the last, and never past the picture's edges, whichever way it is pushed.
+TEST(KeyboardPointer, AHeldPushMovesAtOneSteadySpeedAndNeverLeavesThePicture)
 {
     KeyboardAids aids;
     const PlanetWobble planet{};
-    const auto travel = [&](float seconds) {
-        sf::Vector2f pointer(400.f, 300.f);
-        aids.setSteering({0.f, 0.f});
-        aids.setSteering({1.f, 0.f});
-        aids.steer(0.f, pointer, planet); // the keys take the pointer where it is
-        const float start = pointer.x;
-        for (float t = 0.f; t < seconds - 1e-4f; t += 1.f / 60.f)
+    sf::Vector2f pointer(400.f, 300.f);
+    aids.setSteering({1.f, 0.f});
+    aids.steer(0.f, pointer, planet); // the keys take the pointer where it is
+    float previous = pointer.x;
+    std::vector<float> steps;
+    for (int frame = 0; frame < 90; ++frame) {
+        aids.steer(1.f / 60.f, pointer, planet);
+        steps.push_back(pointer.x - previous);
+        previous = pointer.x;
+    }
+    const auto [slowest, fastest] = std::minmax_element(steps.begin(), steps.end());
+    EXPECT_GT(*slowest, 1.f) << "the first frames move too";
+    EXPECT_NEAR(*fastest, *slowest, 1e-3f) << "no gathering pace while held";
+    EXPECT_LT(*fastest * 60.f, 200.f) << "slow enough to aim at a rabbit";
+
+    const struct {
+        sf::Vector2f push;
+    } pushes[] = {{{-1.f, 0.f}}, {{1.f, 0.f}}, {{0.f, -1.f}}, {{0.f, 1.f}}, {{1.f, 1.f}}, {{-1.f, -1.f}}};
+    for (const auto& push : pushes) {
+        aids.setSteering(push.push);
+        for (int frame = 0; frame < 60 * 8; ++frame) {
             aids.steer(1.f / 60.f, pointer, planet);
-        return pointer.x - start;
-    };
-    const float tenth = travel(0.1f);
-    EXPECT_GT(tenth, 2.f);
-    EXPECT_LT(tenth, 8.f) << "a tenth of a second's press moves a few pixels, not a rabbit's width";
-    // After the first second, full speed: 220 px a second.
-    const float second = travel(1.f);
-    const float twoSeconds = travel(2.f);
-    EXPECT_NEAR(twoSeconds - second, 220.f, 4.f);
-    // Letting go starts the next push slowly again.
-    EXPECT_NEAR(travel(0.1f), tenth, 0.01f);
+            ASSERT_GE(pointer.x, 0.f);
+            ASSERT_LT(pointer.x, 800.f);
+            ASSERT_GE(pointer.y, 0.f);
+            ASSERT_LT(pointer.y, 600.f);
+        }
+    }
+}
+
+// Keys in use: the pointer-driven planet shows the keys' pointer from its first frame, before
+// any arrow is pressed; with the mouse in use it waits for an arrow.
+TEST(KeyboardPointer, KeysInUseShowTheirPointerFromThePlanetsFirstFrame)
+{
+    const PlanetWobble planet{};
+    KeyboardAids mouseUser;
+    sf::Vector2f pointer(-1.f, -1.f);
+    mouseUser.steer(1.f / 60.f, pointer, planet);
+    EXPECT_FALSE(mouseUser.drivesPointer());
+
+    KeyboardAids keyUser;
+    keyUser.keysUsed(5);
+    keyUser.steer(1.f / 60.f, pointer, planet);
+    EXPECT_TRUE(keyUser.drivesPointer());
+    EXPECT_TRUE(insidePlanet(toPlanetPixel(planet, {static_cast<int>(pointer.x), static_cast<int>(pointer.y)})))
+        << "it starts over the planet, where it can do something";
 }
