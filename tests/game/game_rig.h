@@ -101,6 +101,8 @@ public:
     bool reach(int level, GameState target);
 
     [[nodiscard]] Game& game() { return *game_; }
+    // The game goes, as the shell's does when the program closes.
+    void endGame() { game_.reset(); }
     [[nodiscard]] FakePlanet& planet(int index) { return *planets_[static_cast<std::size_t>(index)]; }
     // The message texts of the log lines written so far ("INFO  - file(12): text" gives "text").
     [[nodiscard]] std::vector<std::string> logTexts() const;

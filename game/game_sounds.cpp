@@ -1,0 +1,48 @@
+#include "game/game_sounds.h"
+
+#include "levels/scene_helpers.h"
+#include "resources/assets.h"
+
+namespace {
+
+// Under the absorb blip, never over it.
+constexpr const char* orbHomeSoundFile = "13-orb-home.wav";
+constexpr float orbHomeVolume = 60.f;
+// The eye's whoosh as it sets off for the next planet: some 8 dB under the bass alone.
+constexpr const char* flightSound = "04-eyeball-flying.wav";
+constexpr int flightVolume = 20;
+
+} // namespace
+
+void GameSounds::open(cpplog::BaseLogger* logger)
+{
+    layeredMusic.open(logger);
+    if (const sf::SoundBuffer* buffer = getSoundBuffer("03-orbabsorb.wav"))
+        absorbSound.setBuffer(*buffer);
+    if (const sf::SoundBuffer* buffer = getSoundBuffer(orbHomeSoundFile))
+        orbHomeSound.setBuffer(*buffer);
+    orbHomeSound.setVolume(orbHomeVolume);
+}
+
+void GameSounds::setOff(const RosterPlace& place)
+{
+    switch (place.music) {
+    case ArrivalMusic::JoinLayer: layeredMusic.joinLayer(place.layer); break;
+    case ArrivalMusic::FinalTune: layeredMusic.playFinalTune(); break;
+    case ArrivalMusic::Unchanged: break;
+    }
+    playSound(flightSound, flightVolume);
+}
+
+void GameSounds::orbHome()
+{
+    absorbSound.play();
+    orbHomeSound.play();
+}
+
+void GameSounds::hush()
+{
+    layeredMusic.stop();
+    absorbSound.stop();
+    orbHomeSound.stop();
+}
