@@ -2,14 +2,13 @@
 
 #include "levels/scene_helpers.h"
 #include "resources/assets.h"
+#include "common/pack_names.h"
 
 namespace {
 
 // Under the absorb blip, never over it.
-constexpr const char* orbHomeSoundFile = "13-orb-home.wav";
 constexpr float orbHomeVolume = 60.f;
 // The eye's whoosh as it sets off for the next planet: some 8 dB under the bass alone.
-constexpr const char* flightSound = "04-eyeball-flying.wav";
 constexpr int flightVolume = 20;
 
 } // namespace
@@ -17,9 +16,9 @@ constexpr int flightVolume = 20;
 void GameSounds::open(cpplog::BaseLogger* logger)
 {
     layeredMusic.open(logger);
-    if (const sf::SoundBuffer* buffer = getSoundBuffer("03-orbabsorb.wav"))
+    if (const sf::SoundBuffer* buffer = getSoundBuffer(pack::orbAbsorb))
         absorbSound.setBuffer(*buffer);
-    if (const sf::SoundBuffer* buffer = getSoundBuffer(orbHomeSoundFile))
+    if (const sf::SoundBuffer* buffer = getSoundBuffer(pack::orbHome))
         orbHomeSound.setBuffer(*buffer);
     orbHomeSound.setVolume(orbHomeVolume);
 }
@@ -31,7 +30,7 @@ void GameSounds::setOff(const RosterPlace& place)
     case ArrivalMusic::FinalTune: layeredMusic.playFinalTune(); break;
     case ArrivalMusic::Unchanged: break;
     }
-    playSound(flightSound, flightVolume);
+    playSound(pack::eyeFlight, flightVolume);
 }
 
 void GameSounds::orbHome()
