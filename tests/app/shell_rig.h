@@ -6,6 +6,7 @@
 #include "app/front_end.h"
 #include "common/game_clock.h"
 #include "support/console_capture.h"
+#include "support/manual_time.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Window/Event.hpp>

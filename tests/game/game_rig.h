@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "levels/level.h"
 #include "support/console_capture.h"
+#include "support/manual_time.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
