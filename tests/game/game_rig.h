@@ -6,6 +6,7 @@
 #include "levels/level.h"
 #include "support/console_capture.h"
 #include "support/manual_time.h"
+#include "support/events.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -121,10 +122,6 @@ private:
     std::unique_ptr<Game> game_;
 };
 
-[[nodiscard]] sf::Event mouseRelease(int x, int y, sf::Mouse::Button button = sf::Mouse::Left);
-[[nodiscard]] sf::Event mousePress(int x, int y);
-[[nodiscard]] sf::Event mouseMove(int x, int y);
-[[nodiscard]] sf::Event keyPress(sf::Keyboard::Key key);
 // What S and the pad's Start mean to the game.
 [[nodiscard]] PlayerIntent skip();
 
