@@ -1,10 +1,11 @@
 #include "app/intro_tune.h"
 
 #include "resources/music_file.h"
+#include "common/pack_names.h"
 
 namespace {
 
-constexpr const char* introFileName = "intro.ogg";
+constexpr const char* introFileName = pack::introTune;
 
 } // namespace
 

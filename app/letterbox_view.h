@@ -1,13 +1,12 @@
 #pragma once
 
+#include "common/screen_layout.h"
+
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Event.hpp>
 
-// The size of the picture the game draws, whatever the window's size.
-inline constexpr unsigned pictureWidth = 800;
-inline constexpr unsigned pictureHeight = 600;
 
 // Up to this magnification the plain pictures look as they should; above it the sharp set is shown.
 inline constexpr double largestPlainMagnification = 1.25;

@@ -1,4 +1,5 @@
 #include "bench_rig.h"
+#include "tests/support/manual_time.h"
 
 #include <vector>
 

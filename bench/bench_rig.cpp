@@ -1,6 +1,7 @@
 #include "bench_rig.h"
 
 #include "resources/assets.h"
+#include "tests/support/manual_time.h"
 
 #include <algorithm>
 #include <atomic>

@@ -2,6 +2,7 @@
 
 #include "common/game_clock.h"
 #include "game/game.h"
+#include "tests/support/manual_time.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 

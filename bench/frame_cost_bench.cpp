@@ -2,6 +2,7 @@
 
 #include "app/front_end.h"
 #include "resources/assets.h"
+#include "tests/support/manual_time.h"
 
 #include <chrono>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "app/front_end.h"
 #include "resources/asset_manifest.h"
 #include "resources/assets.h"
+#include "tests/support/manual_time.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Texture.hpp>

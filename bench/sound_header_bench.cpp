@@ -3,6 +3,7 @@
 
 #include "bench_rig.h"
 
+#include "common/pack_names.h"
 #include "resources/asset_file.h"
 #include "resources/asset_manifest.h"
 #include "resources/sound_header.h"
@@ -18,7 +19,7 @@ void checkEverySoundHeader(benchmark::State& state)
 {
     loadPack();
     std::vector<std::string> names(std::begin(soundFiles), std::end(soundFiles));
-    for (const char* tune : {"intro.ogg", "bass.ogg", "clicks.ogg", "lead-hats.ogg", "kick-snare.ogg", "level5.ogg"})
+    for (const char* tune : {pack::introTune, pack::musicLayers[0], pack::musicLayers[1], pack::musicLayers[2], pack::musicLayers[3], pack::finalTune})
         names.emplace_back(tune);
     double total = 0.0;
     int refused = 0;

@@ -1,22 +1,14 @@
 #pragma once
 
 #include "common/build_flavour.h"
-#include "common/game_clock.h"
+#include "game/game_picture.h"
+#include "game/game_sounds.h"
+#include "game/journey.h"
 #include "game/keyboard_aids.h"
-#include "game/layered_music.h"
-#include "game/motion.h"
-#include "game/orb_cues.h"
-#include "game/orbs_home.h"
 #include "game/player_intent.h"
-#include "game/roster.h"
-#include "game/socket_lights.h"
-#include "levels/cut_scene.h"
-#include "resources/pack_sprite.h"
 
 #include <SFML/Audio/Sound.hpp>
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <memory>
@@ -25,25 +17,13 @@
 class Level;
 class EndSequence;
 
-// How long the slide from one planet to the next lasts: the state's timer and the drawing share it.
-inline constexpr float transitionSeconds = 2.f;
 namespace cpplog {
 class OstreamLogger;
 }
 
-enum GameState : int {
-    StateInit = 0,
-    StateLoad = 1,
-    StatePlay = 2,
-    StateOrb = 3,
-    StateCutscene = 4,
-    StateTransition = 5,
-    StateEnd = 6,
-    StateFinished = 7,
-};
-
-// The play part of the program, from the start click to the credits: the planets, the eye,
-// the orbs, the render textures, the music and the logger.
+// The play part of the program, from the start click to the credits: the journey's state
+// machine (load, play, orb, cut scene, transition, end) over the planets. How it looks is the
+// picture's, how it sounds the sounds'; the game moves the journey on and says so in the log.
 class Game final {
 public:
     explicit Game(const BuildFlavour& flavour);
@@ -66,31 +46,31 @@ public:
     // The pointer to the nearest whole picture pixel (keys move it by fractions).
     [[nodiscard]] sf::Vector2i lastPointer() const;
     // While the player is away: the music holds its place, then plays on from it.
-    void pauseMusic() { layeredMusic.pause(); }
-    void resumeMusic() { layeredMusic.resume(); }
+    void pauseMusic() { sounds.music().pause(); }
+    void resumeMusic() { sounds.music().resume(); }
     // The program is closing: the music and the game's own sounds stop for good.
-    void hush();
+    void hush() { sounds.hush(); }
 
-    [[nodiscard]] GameState currentState() const { return state; }
-    [[nodiscard]] int currentLevel() const { return current; }
-    [[nodiscard]] int levelCount() const { return static_cast<int>(levels.size()); }
-    [[nodiscard]] Level& level(int index) const { return *levels[static_cast<std::size_t>(index)]; }
-    [[nodiscard]] const PlanetWobble& wobble() const { return planetWobble; }
-    [[nodiscard]] const PlanetWobble& leavingWobble() const { return previousWobble; }
-    [[nodiscard]] const EyeFlight& eyeFlight() const { return eye; }
-    [[nodiscard]] const std::vector<Orb>& collectedOrbs() const { return orbs; }
-    [[nodiscard]] const CutScene& cutscene() const { return cutScene; }
-    [[nodiscard]] const LayeredMusic& music() const { return layeredMusic; }
-    [[nodiscard]] bool skipPending() const { return skipRequested; }
-    [[nodiscard]] const sf::Sound& absorb() const { return absorbSound; }
+    [[nodiscard]] GameState currentState() const { return journey.state; }
+    [[nodiscard]] int currentLevel() const { return journey.current; }
+    [[nodiscard]] int levelCount() const { return static_cast<int>(journey.levels.size()); }
+    [[nodiscard]] Level& level(int index) const { return *journey.levels[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const PlanetWobble& wobble() const { return journey.planetWobble; }
+    [[nodiscard]] const PlanetWobble& leavingWobble() const { return journey.previousWobble; }
+    [[nodiscard]] const EyeFlight& eyeFlight() const { return journey.eye; }
+    [[nodiscard]] const std::vector<Orb>& collectedOrbs() const { return journey.orbs; }
+    [[nodiscard]] const CutScene& cutscene() const { return journey.cutScene; }
+    [[nodiscard]] const LayeredMusic& music() const { return sounds.music(); }
+    [[nodiscard]] bool skipPending() const { return journey.skipRequested; }
+    [[nodiscard]] const sf::Sound& absorb() const { return sounds.absorb(); }
     // The soft swell under the absorb sound as an orb sinks into the eye.
-    [[nodiscard]] const sf::Sound& orbHome() const { return orbHomeSound; }
+    [[nodiscard]] const sf::Sound& orbHome() const { return sounds.orbHomeSwell(); }
     // Seconds since the last orb reached the eye; negative before the first.
-    [[nodiscard]] float sinceOrbHome() const { return orbHomeAge; }
+    [[nodiscard]] float sinceOrbHome() const { return picture.sinceOrbHome(); }
     // The middle of the end planet's socket in the window, where the gathering orbs dive in.
-    [[nodiscard]] sf::Vector2f socketMiddleOnScreen() const;
+    [[nodiscard]] sf::Vector2f socketMiddleOnScreen() const { return journey.socketMiddleOnScreen(); }
     // The tilt the planet is drawn with this frame: the loop's, eased to upright as the end begins.
-    [[nodiscard]] float planetTilt() const;
+    [[nodiscard]] float planetTilt() const { return journey.planetTilt(); }
     // Where a window point lands on the current planet, in its own pixels.
     [[nodiscard]] sf::Vector2i planetPixelAt(sf::Vector2i windowPoint) const;
 
@@ -110,16 +90,13 @@ public:
     [[nodiscard]] const KeyboardAids& keyboardAids() const { return aids; }
 
     // Set once the game enters its final state: the shell then rolls the credits.
-    [[nodiscard]] bool finished() const { return state == StateFinished; }
+    [[nodiscard]] bool finished() const { return journey.state == StateFinished; }
     // Enters the final state, as the gathering's end does: the eye heads home, the music stops.
     void finish();
 
 private:
-    void setUpMotion();
-    // The planet textures at the picture's scale (planetSize a side at 1x), drawn into in planet pixels.
-    void createRenderTextures();
-    // The window changed the picture's scale: the planet textures follow, with what they held.
-    void matchPictureScale();
+    // Sets the state and writes its line in the log.
+    void enter(GameState next);
 
     void stepLoad();
     void stepPlay(float seconds);
@@ -130,66 +107,19 @@ private:
     void stepFinished(float seconds);
     void completeLevel();
     void startGathering();
-    [[nodiscard]] sf::Vector2f socketOnScreen() const;
     void advanceMotion(float seconds);
-    void snapshot(Level& scene, sf::RenderTexture& texture);
     // Where a click lands once mapped: planet pixels while a planet plays, picture pixels in the cut scene.
     void clickScene(sf::Vector2i scenePoint);
-    [[nodiscard]] const RosterPlace& place() const { return roster[static_cast<std::size_t>(current)]; }
 
-    void drawPlanet(sf::RenderTarget& target, const sf::RenderTexture& texture, float x, float y,
-                    float angle) const;
-    void drawTransition(sf::RenderWindow& window) const;
-    void drawGatheringOrbs(sf::RenderWindow& window) const;
-    void advanceCues(float seconds);
-    void drawEyeRing(sf::RenderWindow& window) const;
-    void drawOrbHomeFlash(sf::RenderWindow& window) const;
-    // The row of sockets in the corner, one filled per orb brought home.
-    void drawOrbsHome(sf::RenderWindow& window);
-    // The eye's sprite where it is drawn this frame.
-    [[nodiscard]] PackSprite placedEye() const;
-
-    [[nodiscard]] int lastLevel() const { return static_cast<int>(levels.size()) - 1; }
-
-    BuildFlavour flavour;
-    LayeredMusic layeredMusic;
-    sf::Sound absorbSound;
-    sf::Sound orbHomeSound;
-    float orbHomeAge = -1.f;
-    // How far the ring of collected orbs round the eye has turned, in turns.
-    float ringTurn = 0.f;
-    // How far the orbs-home row has faded in since the eye first showed (0..1).
-    float orbsHomeShown = 0.f;
-    OrbsHomeDisplay orbsHome;
-    // Where the orb flying to the eye has just been.
-    OrbTrail orbTrail;
-    // The orbs' settings round the end planet's socket and the light as they come home.
-    SocketLights socketLights;
+    // First made, last gone: every part below may write to it.
     std::unique_ptr<cpplog::OstreamLogger> logger;
-    std::vector<std::unique_ptr<Level>> levels;
-    EndSequence* endScene = nullptr;
-    int current = 0;
-    const int planetX = planetHomeX;
-    const int planetY = planetHomeY;
-    sf::RenderTexture currentTexture;
-    sf::RenderTexture previousTexture;
-    // Texture pixels per planet pixel of the two render textures.
-    int renderScale = 1;
-    GameState state = StateInit;
-    PlanetWobble planetWobble;
-    PlanetWobble previousWobble;
-    EyeFlight eye;
-    GameClock stateClock;
-    GameClock levelClock;
-    std::vector<Orb> orbs;
-    Orb* currentOrb = nullptr;
-    CutScene cutScene;
-    bool skipRequested = false;
+    Journey journey;
+    GamePicture picture;
+    GameSounds sounds;
+    KeyboardAids aids;
     // The last known pointer in picture pixels, moved by the mouse or by keys; a pointer-driven
     // planet hears it every frame of its play.
     sf::Vector2f pointer{-1.f, -1.f};
-    PackSprite background;
-    KeyboardAids aids;
 };
 
 // The one game of the program while it lives: set by startGame, cleared when that game goes.

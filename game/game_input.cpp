@@ -5,10 +5,10 @@
 
 HotspotList Game::clickableNow() const
 {
-    if (state == StatePlay)
-        return levels[static_cast<std::size_t>(current)]->hotspots();
-    if (state == StateCutscene)
-        return cutScene.hotspots();
+    if (journey.state == StatePlay)
+        return journey.scene().hotspots();
+    if (journey.state == StateCutscene)
+        return journey.cutScene.hotspots();
     return {};
 }
 
@@ -25,9 +25,9 @@ int Game::spotRestedOn(const HotspotList& spots) const
 
 bool Game::clickableAt(sf::Vector2i picturePoint) const
 {
-    if (state == StateCutscene)
-        return cutScene.hotspots().at(picturePoint) != nullptr;
-    if (state != StatePlay)
+    if (journey.state == StateCutscene)
+        return journey.cutScene.hotspots().at(picturePoint) != nullptr;
+    if (journey.state != StatePlay)
         return false;
     const sf::Vector2i local = planetPixelAt(picturePoint);
     return insidePlanet(local) && clickableNow().at(local) != nullptr;
@@ -42,24 +42,24 @@ void Game::handleIntent(const PlayerIntent& intent)
     if (intent.kind == IntentKind::Quit)
         return;
     if (intent.kind == IntentKind::Skip || intent.kind == IntentKind::Start) {
-        if (state == StatePlay)
-            skipRequested = true;
+        if (journey.state == StatePlay)
+            journey.skipRequested = true;
         return;
     }
-    aids.keysUsed(current);
-    if (state == StateCutscene) {
+    aids.keysUsed(journey.current);
+    if (journey.state == StateCutscene) {
         // Any of them goes on, but a held key repeating does not race through the words.
         const HotspotList spots = clickableNow();
         if (!(intent.kind == IntentKind::Move && intent.repeat) && !spots.empty())
             clickHotspot(spots[0].id);
         return;
     }
-    if (state != StatePlay)
+    if (journey.state != StatePlay)
         return;
-    if (place().pointerDriven) {
+    if (journey.place().pointerDriven) {
         // A held key's repeats are already in the steering.
         if (intent.kind == IntentKind::Move && !intent.repeat)
-            aids.nudge(intent.direction, pointer, planetWobble);
+            aids.nudge(intent.direction, pointer, journey.planetWobble);
         return;
     }
     if (const std::optional<int> chosen = aids.choose(intent, clickableNow()))

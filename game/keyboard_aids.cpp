@@ -1,5 +1,6 @@
 #include "game/keyboard_aids.h"
 
+#include "common/screen_layout.h"
 #include "game/planet_transform.h"
 
 #include <algorithm>
@@ -22,8 +23,6 @@ const sf::Color ringShadowColour(24, 12, 48, 170);
 constexpr float keyPointerSpeed = 150.f;
 constexpr float keyPointerNudge = 8.f;
 // The picture the game draws, whatever the window.
-constexpr float pictureWidth = 800.f;
-constexpr float pictureHeight = 600.f;
 // An arrow like the system pointer's, tip at the origin.
 const sf::Vector2f arrowOutline[] = {{0.f, 0.f},   {0.f, 18.f},  {4.5f, 14.f}, {7.5f, 21.f},
                                      {11.f, 19.5f}, {8.f, 13.f}, {13.f, 13.f}};

@@ -61,8 +61,7 @@ std::array<bool, LayerMixStream::layerCount> LayerMixStream::open(const std::arr
             std::cerr << "Can't open music: " << names[at] << " (" << layer.file.failure() << ")\n";
             continue;
         }
-        layer.reader.attach(layer.file);
-        const std::string refusal = openSoundDecoder(layer.decoder, layer.reader, maxMusicSeconds, formats[at]);
+        const std::string refusal = openSoundDecoder(layer.decoder, layer.file, maxMusicSeconds, formats[at]);
         if (!refusal.empty()) {
             std::cerr << "Can't open music: " << names[at] << " (" << refusal << ")\n";
             continue;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/read_ahead_stream.h"
 #include "resources/asset_file.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -45,8 +44,8 @@ public:
 
 private:
     struct Layer {
+        // Reads ahead itself, so the decoder's sample-sized reads cost no system call each.
         AssetFile file;
-        ReadAheadStream reader;
         sf::InputSoundFile decoder;
         std::uint64_t frames = 0;
         // Frames the decoder can still give before the wrap (less than `frames` if a read fell short).

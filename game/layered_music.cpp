@@ -1,17 +1,22 @@
 #include "game/layered_music.h"
 
+#include "common/pack_names.h"
 #include "log/cpplog.h"
 #include "resources/music_file.h"
 
 #include <cstdio>
+#include <iterator>
 #include <iostream>
 
 namespace {
 
 constexpr float audibleVolume = 30.f;
 
-constexpr const char* layerFiles[LayeredMusic::layerCount] = {"bass.ogg", "clicks.ogg", "lead-hats.ogg",
-                                                               "kick-snare.ogg"};
+constexpr const auto& layerFiles = pack::musicLayers;
+static_assert(std::size(layerFiles) == LayeredMusic::layerCount, "one file a layer");
+// The log's line when a layer does not open, before its file name: each as it has always read.
+constexpr const char* layerNotLoaded[LayeredMusic::layerCount] = {" Couldn't load ", "didn't load ", "didn't load ",
+                                                                  "didn't load "};
 
 } // namespace
 
@@ -23,17 +28,14 @@ void LayeredMusic::open(cpplog::BaseLogger* logger)
     for (int i = 0; i < layerCount; ++i)
         paths[static_cast<std::size_t>(i)] = assetPath(layerFiles[i]);
     const std::array<bool, layerCount> opened = layers_.open(paths);
-    bool success = opened[0];
-    CHECK(success, logger) << " Couldn't load bass.ogg";
-    success = opened[1];
-    CHECK(success, logger) << "didn't load clicks.ogg";
-    success = opened[2];
-    CHECK(success, logger) << "didn't load lead-hats.ogg";
-    success = opened[3];
-    CHECK(success, logger) << "didn't load kick-snare.ogg";
-    finalOpened_ = openMusicFile(finalTrack_, finalFile_, "level5.ogg");
+    bool success = true;
+    for (std::size_t i = 0; i < layerCount; ++i) {
+        success = opened[i];
+        CHECK(success, logger) << layerNotLoaded[i] << layerFiles[i];
+    }
+    finalOpened_ = openMusicFile(finalTrack_, finalFile_, pack::finalTune);
     success = finalOpened_;
-    CHECK(success, logger) << "didn't load level5.ogg";
+    CHECK(success, logger) << "didn't load " << pack::finalTune;
     finalTrack_.setLoop(true);
     finalTrack_.setVolume(audibleVolume);
 

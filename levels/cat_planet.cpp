@@ -3,6 +3,7 @@
 #include "levels/layout/cat.h"
 #include "levels/scene_helpers.h"
 #include "levels/scene_kit.h"
+#include "common/pack_names.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -29,8 +30,8 @@ constexpr float approachRate = 4.f;
 constexpr float scareInterval = 0.1f;
 constexpr float mouthDelay = 1.0f;
 
-constexpr const char* disappearSound = "10-bunny-disappear.wav";
-constexpr const char* completeSound = "02-planetorb-soulretract.wav";
+constexpr const char* disappearSound = pack::softPlop;
+constexpr const char* completeSound = pack::orbRelease;
 constexpr int soundVolume = 100;
 
 // Pushes one coordinate of a target away from the pointer by a hop, never past the roam edges.

@@ -3,6 +3,7 @@
 #include "levels/layout/gaia.h"
 #include "levels/scene_helpers.h"
 #include "levels/scene_kit.h"
+#include "common/pack_names.h"
 
 #include <cstddef>
 
@@ -24,7 +25,7 @@ constexpr float mirroredTextOffsetY = 20.f;
 constexpr float wobbleAmplitude = 5.f;
 constexpr float wobbleLoopsPerSecond = 0.5f;
 
-constexpr const char* bubbleSound = "03-orbabsorb.wav";
+constexpr const char* bubbleSound = pack::orbAbsorb;
 constexpr int quietVolume = 20;
 constexpr int loudVolume = 60;
 

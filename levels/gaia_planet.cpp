@@ -3,6 +3,7 @@
 #include "levels/layout/gaia.h"
 #include "levels/scene_helpers.h"
 #include "levels/scene_kit.h"
+#include "common/pack_names.h"
 
 #include <cmath>
 #include <cstddef>
@@ -12,7 +13,7 @@ namespace {
 namespace gaia = layout::gaia;
 
 constexpr float eyeFrameTime = 0.3f;
-constexpr const char* eyeOpenSound = "10-bunny-disappear.wav";
+constexpr const char* eyeOpenSound = pack::softPlop;
 constexpr int eyeOpenVolume = 100;
 // The lids rise over the last part of the closed frame, so the eye lands open on the rule's beat.
 constexpr float lidsStartAt = 0.4f;

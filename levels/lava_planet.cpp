@@ -3,6 +3,7 @@
 #include "levels/layout/lava.h"
 #include "levels/scene_helpers.h"
 #include "levels/scene_kit.h"
+#include "common/pack_names.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -26,11 +27,11 @@ constexpr float emberPeriod = 3.2f;
 constexpr float emberLow = 20.f;
 constexpr float emberHigh = 70.f;
 
-constexpr const char* turnSound = "05-gargoyle-turn.wav";
+constexpr const char* turnSound = pack::gargoyleTurn;
 constexpr int turnVolume = 100;
-constexpr const char* lavaSound = "06-gargoyle-lava.wav";
+constexpr const char* lavaSound = pack::gargoyleLava;
 constexpr int lavaVolume = 20;
-constexpr const char* completeSound = "02-planetorb-soulretract.wav";
+constexpr const char* completeSound = pack::orbRelease;
 constexpr int completeVolume = 100;
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "levels/scene_helpers.h"
 #include "levels/scene_kit.h"
 #include "resources/assets.h"
+#include "common/pack_names.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -23,11 +24,11 @@ constexpr SwitchRule rightRule{1, 0};
 constexpr float releaseSeconds = 0.2f;
 constexpr float riseSeconds = 1.0f;
 
-constexpr const char* humSound = "09-machine-ambient-LOOP.wav";
+constexpr const char* humSound = pack::machineHum;
 constexpr float humVolume = 30.f;
-constexpr const char* buttonSound = "07-machine-button.wav";
-constexpr const char* hatchSound = "08-machine-hatch.wav";
-constexpr const char* orbFreeSound = "02-planetorb-soulretract.wav";
+constexpr const char* buttonSound = pack::machineButton;
+constexpr const char* hatchSound = pack::machineHatch;
+constexpr const char* orbFreeSound = pack::orbRelease;
 constexpr int soundVolume = 100;
 
 void setUpSwitch(MetalSwitch& s, const SceneSheet& sheet, const metal::SwitchPlace& place, const SwitchRule& rule)

@@ -3,6 +3,7 @@
 #include "levels/layout/mushroom.h"
 #include "levels/scene_helpers.h"
 #include "levels/scene_kit.h"
+#include "common/pack_names.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ using Kind = mushroom::Kind;
 constexpr float popFrameTime = 0.1f;
 constexpr int clickableCount = 12;
 
-constexpr const char* popSound = "01-mushroom.wav";
-constexpr const char* topPopSound = "02-planetorb-soulretract.wav";
+constexpr const char* popSound = pack::mushroomPop;
+constexpr const char* topPopSound = pack::orbRelease;
 constexpr int soundVolume = 100;
 
 // The size a kind is drawn and clicked at: frame 00's width, and its height from frame 00

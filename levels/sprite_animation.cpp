@@ -22,20 +22,6 @@ void dropWholeFrames(float& elapsed, float frameTime)
 
 } // namespace
 
-SpriteAnimation::SpriteAnimation(const sf::Texture* texture)
-{
-    if (texture == nullptr)
-        return;
-    sprite = PackSprite(*texture);
-    frameTime = 1.f;
-    currentFrame = 0;
-    elapsed = 0.f;
-    finished = false;
-    frameCount = 1;
-    loop = true;
-    showFrame(0);
-}
-
 void SpriteAnimation::resetPicture(const PackPicture& picture)
 {
     sprite = PackSprite(picture);

@@ -26,10 +26,7 @@ struct SpriteAnimation {
     bool finished = false;
     PackSprite sprite;
 
-    SpriteAnimation() = default;
-    explicit SpriteAnimation(const sf::Texture* texture);
-
-    void resetTexture(const sf::Texture& texture) { resetPicture({&texture, nullptr}); }
+    // A single looping frame: the whole picture, placed afresh; the frame table is kept.
     void resetPicture(const PackPicture& picture);
     void restart();
     void showFrame(int index);

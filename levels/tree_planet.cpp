@@ -3,6 +3,7 @@
 #include "levels/layout/tree.h"
 #include "levels/scene_helpers.h"
 #include "levels/scene_kit.h"
+#include "common/pack_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +20,10 @@ using treelinks::linkTable;
 
 constexpr AnimationTiming growthTiming{0.2f, false};
 
-constexpr const char* growSound = "test.wav";
-constexpr const char* greenSound = "11-powerup.wav";
-constexpr const char* redSound = "12-powerdown.wav";
-constexpr const char* completeSound = "02-planetorb-soulretract.wav";
+constexpr const char* growSound = pack::growthFanfare;
+constexpr const char* greenSound = pack::powerUp;
+constexpr const char* redSound = pack::powerDown;
+constexpr const char* completeSound = pack::orbRelease;
 constexpr int soundVolume = 100;
 
 // The hover cue: a soft wide glow with a bright core along each lit vine, and a band of light

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/pack_names.h"
+
 // The fixed list of files the loader reads from "assets/", in loading order.
 // The bare names are the keys of the asset tables.
 
@@ -27,28 +29,9 @@ inline constexpr const char* spriteSheetFiles[] = {
     "cat_planet.json",
 };
 
-inline constexpr const char* soundFiles[] = {
-    "tamsiel.wav",
-    "test.wav",
-    "01-mushroom.wav",
-    "02-planetorb-soulretract.wav",
-    "03-orbabsorb.wav",
-    "04-eyeball-flying.wav",
-    "05-gargoyle-turn.wav",
-    "06-gargoyle-lava.wav",
-    "07-machine-button.wav",
-    "08-machine-hatch.wav",
-    "09-machine-ambient-LOOP.wav",
-    "10-bunny-disappear.wav",
-    "11-powerup.wav",
-    "12-powerdown.wav",
-};
-
-// Sounds layered on the game's own, loaded with the sounds but left out of the count
-// the loading screen shows.
-inline constexpr const char* cueSoundFiles[] = {
-    "13-orb-home.wav",
-};
+// The sounds and the cue sounds, named in common/pack_names.h, which the generator writes from.
+inline constexpr const auto& soundFiles = pack::sounds;
+inline constexpr const auto& cueSoundFiles = pack::cueSounds;
 
 inline constexpr int imageFileCount = static_cast<int>(sizeof(imageFiles) / sizeof(imageFiles[0]));
 inline constexpr int spriteSheetFileCount = static_cast<int>(sizeof(spriteSheetFiles) / sizeof(spriteSheetFiles[0]));

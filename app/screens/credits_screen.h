@@ -2,6 +2,7 @@
 
 #include "app/screens/screen.h"
 #include "common/game_clock.h"
+#include "common/screen_layout.h"
 
 #include <memory>
 
@@ -12,10 +13,10 @@ class IntroTune;
 // stay; the intro tune plays again. Nothing the player does reaches the game any more.
 class CreditsScreen final : public ShellScreen {
 public:
-    static constexpr float x = 260.f;
+    static constexpr float x = layout::screens::creditsRestX;
     static constexpr double startY = 1100.0;
-    // From below the picture to 55 pixels from its top.
-    static constexpr double rise = 1045.0;
+    // From below the picture to where it rests.
+    static constexpr double rise = startY - layout::screens::creditsRestY;
     static constexpr double riseSeconds = 6.0;
 
     CreditsScreen(std::unique_ptr<Game>& game, IntroTune& intro) : game(game), intro(intro) {}

@@ -2,6 +2,7 @@
 
 #include "app/intro_tune.h"
 #include "levels/scene_helpers.h"
+#include "common/pack_names.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -51,7 +52,7 @@ void SplashScreen::enter()
 {
     showPicture(picture_, "team-splash.png", 0.f, 0.f);
     shownClock.restart();
-    useSound(jingle_, "tamsiel.wav");
+    useSound(jingle_, pack::splashSting);
     jingle_.setVolume(jingleVolume);
     jingle_.play();
     intro.countFromSplash();

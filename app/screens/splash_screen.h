@@ -3,6 +3,7 @@
 #include "app/screens/screen.h"
 #include "app/screens/soft_light.h"
 #include "common/game_clock.h"
+#include "common/screen_layout.h"
 
 class IntroTune;
 
@@ -15,11 +16,11 @@ public:
     static constexpr float jingleVolume = 200.f;
     static constexpr float fadeInSeconds = 0.8f;
     // The ring round the eye in the picture, and the star painted beside it.
-    static constexpr float ringX = 400.f;
-    static constexpr float ringY = 255.f;
-    static constexpr float ringRadius = 112.f;
-    static constexpr float starX = 484.f;
-    static constexpr float starY = 185.f;
+    static constexpr float ringX = layout::screens::splashRingX;
+    static constexpr float ringY = layout::screens::splashRingY;
+    static constexpr float ringRadius = layout::screens::splashRingRadius;
+    static constexpr float starX = layout::screens::splashStarX;
+    static constexpr float starY = layout::screens::splashStarY;
 
     explicit SplashScreen(IntroTune& intro) : intro(intro) {}
 

@@ -1,4 +1,5 @@
 #include "app/screens/title_screen.h"
+#include "common/pack_names.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -49,7 +50,7 @@ void TitleScreen::enter()
     showPicture(button_, "start.png", buttonX, buttonY);
     showPicture(buttonLit_, "start-over.png", buttonX, buttonY);
     buttonArea_ = sf::IntRect(static_cast<int>(buttonX), static_cast<int>(buttonY), buttonWidth, buttonHeight);
-    useSound(clickSound_, "10-bunny-disappear.wav");
+    useSound(clickSound_, pack::softPlop);
 }
 
 FrontEndState TitleScreen::handleEvent(const sf::Event& event, const InputTranslator::Intents& intents)

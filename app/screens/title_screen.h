@@ -2,6 +2,7 @@
 
 #include "app/screens/screen.h"
 #include "common/game_clock.h"
+#include "common/screen_layout.h"
 
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -11,10 +12,10 @@
 class TitleScreen final : public ShellScreen {
 public:
     static constexpr float blinksPerSecond = 3.f;
-    static constexpr float buttonX = 269.f;
-    static constexpr float buttonY = 445.f;
-    static constexpr int buttonWidth = 262;
-    static constexpr int buttonHeight = 52;
+    static constexpr float buttonX = layout::screens::titleButtonX;
+    static constexpr float buttonY = layout::screens::titleButtonY;
+    static constexpr int buttonWidth = layout::screens::titleButtonWidth;
+    static constexpr int buttonHeight = layout::screens::titleButtonHeight;
     // How much of the lit picture the pulse lays over the plain one at its height.
     static constexpr float pulseDepth = 0.4f;
     // The ring round the button under the pointer: its gap to the button and its width.

@@ -38,29 +38,8 @@ constexpr float frameStep = 1.f / 60.f;
 
 enum class Device { Keyboard, Pad };
 
-sf::Event keyRelease(sf::Keyboard::Key key)
-{
-    sf::Event event = keyPress(key);
-    event.type = sf::Event::KeyReleased;
-    return event;
-}
-
-sf::Event padButton(unsigned button, bool pressed)
-{
-    sf::Event event{};
-    event.type = pressed ? sf::Event::JoystickButtonPressed : sf::Event::JoystickButtonReleased;
-    // A pad that was never seen before: plugged in mid-game, it works at once.
-    event.joystickButton = {2, button};
-    return event;
-}
-
-sf::Event padAxis(sf::Joystick::Axis axis, float position)
-{
-    sf::Event event{};
-    event.type = sf::Event::JoystickMoved;
-    event.joystickMove = {2, axis, position};
-    return event;
-}
+// A pad that was never seen before: plugged in mid-game, it works at once.
+constexpr unsigned newPad = 2;
 
 class KeysOnly : public ShellTest {
 protected:
@@ -110,8 +89,8 @@ protected:
             send(keyPress(key));
             send(keyRelease(key));
         } else {
-            send(padButton(0, true));
-            send(padButton(0, false));
+            send(padButton(newPad, 0, true));
+            send(padButton(newPad, 0, false));
         }
     }
 
@@ -121,8 +100,8 @@ protected:
             send(keyPress(sf::Keyboard::Tab));
             send(keyRelease(sf::Keyboard::Tab));
         } else {
-            send(padButton(5, true));
-            send(padButton(5, false));
+            send(padButton(newPad, 5, true));
+            send(padButton(newPad, 5, false));
         }
     }
 
@@ -140,8 +119,8 @@ protected:
         const bool horizontal = direction == Direction::Left || direction == Direction::Right;
         const float way = direction == Direction::Left || direction == Direction::Up ? -100.f : 100.f;
         const sf::Joystick::Axis axis = horizontal ? sf::Joystick::PovX : sf::Joystick::PovY;
-        send(padAxis(axis, way));
-        send(padAxis(axis, 0.f));
+        send(padAxis(newPad, axis, way));
+        send(padAxis(newPad, axis, 0.f));
     }
 
     // Moves the focus one step towards spot `id`, or clicks it once it has the focus.
@@ -250,8 +229,8 @@ protected:
             const float push = std::min(100.f, 30.f + std::abs(distance) * 4.f);
             return distance < 0.f ? -push : push;
         };
-        send(padAxis(sf::Joystick::X, stick(d.x)));
-        send(padAxis(sf::Joystick::Y, stick(d.y)));
+        send(padAxis(newPad, sf::Joystick::X, stick(d.x)));
+        send(padAxis(newPad, sf::Joystick::Y, stick(d.y)));
     }
 
     void playToTheCredits()

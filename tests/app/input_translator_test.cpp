@@ -2,6 +2,7 @@
 #include "app/key_bindings.h"
 
 #include "support/sfml_printers.h"
+#include "support/events.h"
 
 #include <gtest/gtest.h>
 
@@ -9,42 +10,6 @@
 #include <vector>
 
 namespace {
-
-sf::Event key(sf::Keyboard::Key code, bool pressed = true, bool shift = false)
-{
-    sf::Event event{};
-    event.type = pressed ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    event.key.code = code;
-    event.key.shift = shift;
-    return event;
-}
-
-sf::Event padButton(unsigned pad, unsigned button)
-{
-    sf::Event event{};
-    event.type = sf::Event::JoystickButtonPressed;
-    event.joystickButton.joystickId = pad;
-    event.joystickButton.button = button;
-    return event;
-}
-
-sf::Event padAxis(unsigned pad, sf::Joystick::Axis axis, float position)
-{
-    sf::Event event{};
-    event.type = sf::Event::JoystickMoved;
-    event.joystickMove.joystickId = pad;
-    event.joystickMove.axis = axis;
-    event.joystickMove.position = position;
-    return event;
-}
-
-sf::Event padPlugged(unsigned pad, bool connected)
-{
-    sf::Event event{};
-    event.type = connected ? sf::Event::JoystickConnected : sf::Event::JoystickDisconnected;
-    event.joystickConnect.joystickId = pad;
-    return event;
-}
 
 // The intents as short words, so a failure reads like the sequence it is.
 std::string describe(const InputTranslator::Intents& intents)
@@ -102,30 +67,30 @@ INSTANTIATE_TEST_SUITE_P(
     Keyboard, Translation,
     ::testing::Values(
         Sequence{"TabShiftTabEnterSpaceAndOtherKeys",
-                 {{key(sf::Keyboard::Tab), "next"},
-                  {key(sf::Keyboard::Tab, true, true), "previous"},
-                  {key(sf::Keyboard::Return), "activate"},
-                  {key(sf::Keyboard::Space), "activate"},
-                  {key(sf::Keyboard::S), "skip"},
-                  {key(sf::Keyboard::Escape), "quit"},
-                  {key(sf::Keyboard::Q), ""},
-                  {key(sf::Keyboard::M), ""},
-                  {key(sf::Keyboard::Return, false), ""}}},
+                 {{keyPress(sf::Keyboard::Tab), "next"},
+                  {keyPress(sf::Keyboard::Tab, true), "previous"},
+                  {keyPress(sf::Keyboard::Return), "activate"},
+                  {keyPress(sf::Keyboard::Space), "activate"},
+                  {keyPress(sf::Keyboard::S), "skip"},
+                  {keyPress(sf::Keyboard::Escape), "quit"},
+                  {keyPress(sf::Keyboard::Q), ""},
+                  {keyPress(sf::Keyboard::M), ""},
+                  {keyRelease(sf::Keyboard::Return), ""}}},
         // A press and its release may arrive in one batch: the step still counts.
         Sequence{"ArrowPressRepeatAndRelease",
-                 {{key(sf::Keyboard::Right), "move-right steer(100,0)"},
-                  {key(sf::Keyboard::Right), "again-right"},
-                  {key(sf::Keyboard::Up), "move-up steer(100,-100)"},
-                  {key(sf::Keyboard::Right, false), "steer(0,-100)"},
-                  {key(sf::Keyboard::Up, false), "steer(0,0)"},
-                  {key(sf::Keyboard::Down), "move-down steer(0,100)"},
-                  {key(sf::Keyboard::Down, false), "steer(0,0)"}}},
+                 {{keyPress(sf::Keyboard::Right), "move-right steer(100,0)"},
+                  {keyPress(sf::Keyboard::Right), "again-right"},
+                  {keyPress(sf::Keyboard::Up), "move-up steer(100,-100)"},
+                  {keyRelease(sf::Keyboard::Right), "steer(0,-100)"},
+                  {keyRelease(sf::Keyboard::Up), "steer(0,0)"},
+                  {keyPress(sf::Keyboard::Down), "move-down steer(0,100)"},
+                  {keyRelease(sf::Keyboard::Down), "steer(0,0)"}}},
         Sequence{"OppositeArrowsCancelAndLosingFocusLetsGo",
-                 {{key(sf::Keyboard::Left), "move-left steer(-100,0)"},
-                  {key(sf::Keyboard::Right), "move-right steer(0,0)"},
-                  {key(sf::Keyboard::Left, false), "steer(100,0)"},
+                 {{keyPress(sf::Keyboard::Left), "move-left steer(-100,0)"},
+                  {keyPress(sf::Keyboard::Right), "move-right steer(0,0)"},
+                  {keyRelease(sf::Keyboard::Left), "steer(100,0)"},
                   {sf::Event{sf::Event::LostFocus, {}}, "steer(0,0)"},
-                  {key(sf::Keyboard::Right), "move-right steer(100,0)"}}}),
+                  {keyPress(sf::Keyboard::Right), "move-right steer(100,0)"}}}),
     [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {padAxis(sf::Joystick::Count, sf::Joystick::X, 100.f), ""},
                   {padButton(sf::Joystick::Count, padButtons::a), "activate"}}},
         Sequence{"KeysAndPadsTogetherStayWithinFullSpeed",
-                 {{key(sf::Keyboard::Right), "move-right steer(100,0)"},
+                 {{keyPress(sf::Keyboard::Right), "move-right steer(100,0)"},
                   {padAxis(1, sf::Joystick::X, 100.f), "move-right"},
-                  {key(sf::Keyboard::Right, false), ""},
+                  {keyRelease(sf::Keyboard::Right), ""},
                   {padAxis(1, sf::Joystick::X, 0.f), "steer(0,0)"}}}),
     [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 

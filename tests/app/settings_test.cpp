@@ -3,6 +3,7 @@
 #include "app/settings_limits.h"
 #include "common/game_clock.h"
 #include "resources/asset_limits.h"
+#include "support/manual_time.h"
 #include "support/plain_user.h"
 
 #include <gtest/gtest.h>

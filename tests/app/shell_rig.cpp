@@ -106,54 +106,6 @@ sf::Color ShellTest::shownPixel(int x, int y)
     return shown.copyToImage().getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
 }
 
-sf::Event keyPress(sf::Keyboard::Key key)
-{
-    sf::Event event{};
-    event.type = sf::Event::KeyPressed;
-    event.key.code = key;
-    return event;
-}
-
-sf::Event mousePress(int x, int y, sf::Mouse::Button button)
-{
-    sf::Event event{};
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton.button = button;
-    event.mouseButton.x = x;
-    event.mouseButton.y = y;
-    return event;
-}
-
-sf::Event mouseRelease(int x, int y)
-{
-    sf::Event event = mousePress(x, y);
-    event.type = sf::Event::MouseButtonReleased;
-    return event;
-}
-
-sf::Event mouseMove(int x, int y)
-{
-    sf::Event event{};
-    event.type = sf::Event::MouseMoved;
-    event.mouseMove.x = x;
-    event.mouseMove.y = y;
-    return event;
-}
-
-sf::Event closed()
-{
-    sf::Event event{};
-    event.type = sf::Event::Closed;
-    return event;
-}
-
-sf::Event focus(bool gained)
-{
-    sf::Event event{};
-    event.type = gained ? sf::Event::GainedFocus : sf::Event::LostFocus;
-    return event;
-}
-
 sf::Color texturePixel(const char* fileName, unsigned x, unsigned y)
 {
     const sf::Texture* texture = getTexture(fileName);

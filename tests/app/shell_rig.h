@@ -6,6 +6,8 @@
 #include "app/front_end.h"
 #include "common/game_clock.h"
 #include "support/console_capture.h"
+#include "support/manual_time.h"
+#include "support/events.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Window/Event.hpp>
@@ -71,12 +73,6 @@ protected:
     std::unique_ptr<FrontEnd> shell;
 };
 
-[[nodiscard]] sf::Event keyPress(sf::Keyboard::Key key);
-[[nodiscard]] sf::Event mousePress(int x, int y, sf::Mouse::Button button = sf::Mouse::Left);
-[[nodiscard]] sf::Event mouseRelease(int x, int y);
-[[nodiscard]] sf::Event mouseMove(int x, int y);
-[[nodiscard]] sf::Event closed();
-[[nodiscard]] sf::Event focus(bool gained);
 [[nodiscard]] sf::Color texturePixel(const char* fileName, unsigned x, unsigned y);
 // The start button's own pixel (x, y) as the title lays the lit picture over the plain one at `glow`.
 [[nodiscard]] sf::Color startButtonPixel(float glow, unsigned x, unsigned y);

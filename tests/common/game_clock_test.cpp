@@ -1,4 +1,5 @@
 #include "common/game_clock.h"
+#include "support/manual_time.h"
 
 #include <gtest/gtest.h>
 

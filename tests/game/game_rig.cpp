@@ -120,44 +120,11 @@ sf::Image GameRig::screen()
     return copy.copyToImage();
 }
 
-sf::Event mouseRelease(int x, int y, sf::Mouse::Button button)
-{
-    sf::Event event;
-    event.type = sf::Event::MouseButtonReleased;
-    event.mouseButton.button = button;
-    event.mouseButton.x = x;
-    event.mouseButton.y = y;
-    return event;
-}
-
-sf::Event mousePress(int x, int y)
-{
-    sf::Event event = mouseRelease(x, y);
-    event.type = sf::Event::MouseButtonPressed;
-    return event;
-}
-
-sf::Event mouseMove(int x, int y)
-{
-    sf::Event event;
-    event.type = sf::Event::MouseMoved;
-    event.mouseMove = {x, y};
-    return event;
-}
-
 PlayerIntent skip()
 {
     PlayerIntent intent;
     intent.kind = IntentKind::Skip;
     return intent;
-}
-
-sf::Event keyPress(sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {key, false, false, false, false};
-    return event;
 }
 
 int countPixels(const sf::Image& image, sf::Color colour)

@@ -5,6 +5,8 @@
 #include "game/game.h"
 #include "levels/level.h"
 #include "support/console_capture.h"
+#include "support/manual_time.h"
+#include "support/events.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -101,6 +103,8 @@ public:
     bool reach(int level, GameState target);
 
     [[nodiscard]] Game& game() { return *game_; }
+    // The game goes, as the shell's does when the program closes.
+    void endGame() { game_.reset(); }
     [[nodiscard]] FakePlanet& planet(int index) { return *planets_[static_cast<std::size_t>(index)]; }
     // The message texts of the log lines written so far ("INFO  - file(12): text" gives "text").
     [[nodiscard]] std::vector<std::string> logTexts() const;
@@ -118,10 +122,6 @@ private:
     std::unique_ptr<Game> game_;
 };
 
-[[nodiscard]] sf::Event mouseRelease(int x, int y, sf::Mouse::Button button = sf::Mouse::Left);
-[[nodiscard]] sf::Event mousePress(int x, int y);
-[[nodiscard]] sf::Event mouseMove(int x, int y);
-[[nodiscard]] sf::Event keyPress(sf::Keyboard::Key key);
 // What S and the pad's Start mean to the game.
 [[nodiscard]] PlayerIntent skip();
 

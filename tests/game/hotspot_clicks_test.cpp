@@ -12,6 +12,7 @@
 #include "levels/scene_helpers.h"
 #include "levels/tree_planet.h"
 #include "support/real_asset_pack.h"
+#include "support/manual_time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

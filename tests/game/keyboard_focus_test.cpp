@@ -45,14 +45,6 @@ int colourDistance(sf::Color a, sf::Color b)
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-sf::Event mouseMoved(int x, int y)
-{
-    sf::Event event{};
-    event.type = sf::Event::MouseMoved;
-    event.mouseMove = {x, y};
-    return event;
-}
-
 class KeyboardFocus : public ::testing::Test {
 protected:
     void SetUp() override
@@ -213,7 +205,7 @@ TEST_F(KeyboardFocus, TheRingShowsAfterAKeyFollowsTheDriftAndGoesWhenTheMouseMov
     }
     EXPECT_GE(onRing, 14);
 
-    rig.frame({mouseMoved(10, 10)});
+    rig.frame({mouseMove(10, 10)});
     EXPECT_EQ(game().keyboardAids().ring().getRadius(), 0.f) << "the mouse is back";
     EXPECT_EQ(game().keyboardAids().focus().id(), B) << "but the focus is kept for the next key";
     game().handleIntent(move(Direction::Down));
@@ -353,12 +345,12 @@ TEST_F(KeyboardFocus, TheSceneHearsWhichSpotThePointerOrTheFocusRestsOn)
             rig.frame();
         } else {
             const sf::Vector2i at = windowAt(step.pointer.x, step.pointer.y);
-            rig.frame({mouseMoved(at.x, at.y)});
+            rig.frame({mouseMove(at.x, at.y)});
         }
         EXPECT_EQ(planet().hovered, step.expected);
     }
     planet().spots = HotspotList();
-    rig.frame({mouseMoved(windowAt(120.0, 430.0).x, windowAt(120.0, 430.0).y)});
+    rig.frame({mouseMove(windowAt(120.0, 430.0).x, windowAt(120.0, 430.0).y)});
     EXPECT_EQ(planet().hovered, -1) << "nothing clickable, nothing rested on";
 }
 

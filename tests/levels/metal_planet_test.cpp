@@ -7,6 +7,7 @@
 #include "resources/assets.h"
 #include "support/real_asset_pack.h"
 #include "support/sfml_printers.h"
+#include "support/manual_time.h"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Graphics/Texture.hpp>

@@ -16,7 +16,8 @@ constexpr float frameStep = 1.f / 60.f;
 // An animation of `count` frames laid out left to right, 10 x 8 pixels each.
 SpriteAnimation stripAnimation(const sf::Texture& texture, int count, float frameTime, bool loop)
 {
-    SpriteAnimation animation(&texture);
+    SpriteAnimation animation;
+    animation.resetPicture({&texture, nullptr});
     animation.frameCount = count;
     animation.frameTime = frameTime;
     animation.loop = loop;
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteAnimationStep, ::testing::ValuesIn(stepCas
 
 TEST_F(SpriteAnimationTest, ConstructionAndResetGiveASingleLoopingFrameButResetKeepsTheStrip)
 {
-    const SpriteAnimation blank(nullptr);
+    const SpriteAnimation blank;
     EXPECT_EQ(blank.sprite.getTexture(), nullptr);
     EXPECT_EQ(blank.frameCount, 0);
     EXPECT_EQ(blank.frameTime, 0.f);
@@ -144,7 +145,7 @@ TEST_F(SpriteAnimationTest, ConstructionAndResetGiveASingleLoopingFrameButResetK
 
     sf::Texture other;
     ASSERT_TRUE(other.create(64, 64));
-    animation.resetTexture(other);
+    animation.resetPicture({&other, nullptr});
     EXPECT_EQ(animation.sprite.getTexture(), &other);
     EXPECT_EQ(animation.sprite.getPosition(), sf::Vector2f(0.f, 0.f));
     EXPECT_EQ(animation.sprite.getScale(), sf::Vector2f(1.f, 1.f));

@@ -4,6 +4,8 @@
 #include "audio/sound_file.h"
 #include "registry.h"
 
+#include "common/pack_names.h"
+
 
 namespace assetgen::audio {
 
@@ -69,5 +71,5 @@ ASSETGEN_JOB_ONCE(music_final)
     const JobTimer timer("music_final");
     Stereo tune = finalTune();
     // It follows the full four-layer mix, so it is pushed to sit about as loud.
-    writeLoopTrack(out.assets / "level5.ogg", tune, kTempo, kBars, 0.89f, 1.4f, timer);
+    writeLoopTrack(out.assets / pack::finalTune, tune, kTempo, kBars, 0.89f, 1.4f, timer);
 }

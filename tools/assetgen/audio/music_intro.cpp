@@ -4,6 +4,8 @@
 #include "audio/sound_file.h"
 #include "registry.h"
 
+#include "common/pack_names.h"
+
 
 namespace assetgen::audio {
 
@@ -53,5 +55,5 @@ ASSETGEN_JOB_ONCE(music_intro)
     using namespace assetgen::audio;
     const JobTimer timer("music_intro");
     Stereo tune = introTune();
-    writeLoopTrack(out.assets / "intro.ogg", tune, kTempo, kBars, 0.89f, 1.1f, timer);
+    writeLoopTrack(out.assets / pack::introTune, tune, kTempo, kBars, 0.89f, 1.1f, timer);
 }

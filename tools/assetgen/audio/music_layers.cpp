@@ -5,8 +5,11 @@
 #include "parallel.h"
 #include "registry.h"
 
+#include "common/pack_names.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace assetgen::audio {
@@ -121,10 +124,11 @@ ASSETGEN_JOB_ONCE(music_layers)
         Stereo (*render)();
         Stereo sound;
     };
-    Layer layers[] = {{"bass.ogg", bassLayer, {}},
-                      {"clicks.ogg", clicksLayer, {}},
-                      {"lead-hats.ogg", leadHatsLayer, {}},
-                      {"kick-snare.ogg", kickSnareLayer, {}}};
+    Layer layers[] = {{pack::musicLayers[0], bassLayer, {}},
+                      {pack::musicLayers[1], clicksLayer, {}},
+                      {pack::musicLayers[2], leadHatsLayer, {}},
+                      {pack::musicLayers[3], kickSnareLayer, {}}};
+    static_assert(std::size(pack::musicLayers) == 4, "a renderer for each of the game's layers");
     // Each layer is rendered from its own seeds and state, so they can be made side by side.
     assetgen::parallelFor(std::size(layers), [&layers](std::size_t i) { layers[i].sound = layers[i].render(); });
     // One gain for all four keeps the balance they were mixed at; together they come out about

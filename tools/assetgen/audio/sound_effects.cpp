@@ -4,7 +4,10 @@
 #include "audio/sound_file.h"
 #include "registry.h"
 
+#include "common/pack_names.h"
+
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -18,19 +21,19 @@ struct Effect {
 };
 
 constexpr Effect kEffects[] = {
-    {"test.wav", growthFanfare, 0.7f},
-    {"01-mushroom.wav", mushroomPop, 0.7f},
-    {"02-planetorb-soulretract.wav", orbRelease, 0.7f},
-    {"03-orbabsorb.wav", absorbBlip, 0.7f},
-    {"04-eyeball-flying.wav", eyeWhoosh, 0.6f},
-    {"05-gargoyle-turn.wav", stoneGrind, 0.75f},
-    {"06-gargoyle-lava.wav", lavaGush, 0.75f},
-    {"07-machine-button.wav", buttonClack, 0.7f},
-    {"08-machine-hatch.wav", hatchOpening, 0.75f},
-    {"10-bunny-disappear.wav", softPlop, 0.6f},
-    {"11-powerup.wav", powerUp, 0.65f},
-    {"12-powerdown.wav", powerDown, 0.65f},
-    {"13-orb-home.wav", orbHome, 0.5f},
+    {pack::growthFanfare, growthFanfare, 0.7f},
+    {pack::mushroomPop, mushroomPop, 0.7f},
+    {pack::orbRelease, orbRelease, 0.7f},
+    {pack::orbAbsorb, absorbBlip, 0.7f},
+    {pack::eyeFlight, eyeWhoosh, 0.6f},
+    {pack::gargoyleTurn, stoneGrind, 0.75f},
+    {pack::gargoyleLava, lavaGush, 0.75f},
+    {pack::machineButton, buttonClack, 0.7f},
+    {pack::machineHatch, hatchOpening, 0.75f},
+    {pack::softPlop, softPlop, 0.6f},
+    {pack::powerUp, powerUp, 0.65f},
+    {pack::powerDown, powerDown, 0.65f},
+    {pack::orbHome, orbHome, 0.5f},
 };
 constexpr double kLeadIn = 0.003;
 // Long enough to read as a decay, not a cut, whatever the effect is doing at its end.
@@ -39,11 +42,38 @@ constexpr double kFadeOut = 0.04;
 // The splash sting asks for double volume, which OpenAL caps at normal, and the title tune
 // follows it at half volume. Written in stereo so OpenAL plays it as it is (a mono sound is
 // panned some 4.5 dB down), its loudest 400 ms sit level with the tune's loudest at that gain.
-constexpr const char* kStingFile = "tamsiel.wav";
+constexpr const char* kStingFile = pack::splashSting;
 constexpr double kStingLoudness = 0.145; // RMS of its loudest 400 ms
 constexpr double kLoudnessWindow = 0.4;
-constexpr const char* kHumFile = "09-machine-ambient-LOOP.wav";
+constexpr const char* kHumFile = pack::machineHum;
 constexpr float kHumPeak = 0.7f;
+
+// Every file the generator writes, and only those.
+constexpr int timesWritten(const char* name)
+{
+    int times = pack::sameName(name, kStingFile) + pack::sameName(name, kHumFile);
+    for (const Effect& effect : kEffects)
+        times += pack::sameName(name, effect.file) ? 1 : 0;
+    return times;
+}
+
+template <std::size_t N>
+constexpr bool eachWrittenOnce(const char* const (&names)[N])
+{
+    for (const char* name : names)
+        if (timesWritten(name) != 1)
+            return false;
+    return true;
+}
+
+constexpr bool writesEachPackSoundOnce()
+{
+    return eachWrittenOnce(pack::sounds) && eachWrittenOnce(pack::cueSounds)
+        && std::size(kEffects) + 2 == std::size(pack::sounds) + std::size(pack::cueSounds);
+}
+// The loader opens the manifest's sounds by these names: a sound the generator forgets, writes
+// twice, or writes beyond the list fails the build here rather than a load at run time.
+static_assert(writesEachPackSoundOnce(), "the generator writes exactly the pack's sounds");
 
 // Lead-in, rumble filter and edge fades every one-shot gets before its level is set.
 Samples shaped(Samples s)

@@ -2,13 +2,15 @@
 #include "kit/paint.h"
 #include "registry.h"
 
+#include "common/screen_layout.h"
+
 namespace {
 
 using namespace assetgen;
 using namespace assetgen::paint;
 
-constexpr int kWidth = 262;
-constexpr int kHeight = 52;
+constexpr int kWidth = layout::screens::titleButtonWidth;
+constexpr int kHeight = layout::screens::titleButtonHeight;
 
 Canvas paintButton(bool lit)
 {

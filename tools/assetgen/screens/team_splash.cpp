@@ -2,6 +2,8 @@
 #include "kit/paint.h"
 #include "kit/rng.h"
 #include "registry.h"
+
+#include "common/screen_layout.h"
 #include "screens/backdrop.h"
 
 #include <cmath>
@@ -11,8 +13,8 @@ namespace {
 using namespace assetgen;
 using namespace assetgen::paint;
 
-constexpr double kMarkX = 400;
-constexpr double kMarkY = 255;
+constexpr double kMarkX = layout::screens::splashRingX;
+constexpr double kMarkY = layout::screens::splashRingY;
 
 // Almond eye outline (two arcs meeting at the corners).
 void almondPath(cairo_t* cr, double cx, double cy, double halfWidth, double halfHeight)
@@ -30,7 +32,7 @@ void almondPath(cairo_t* cr, double cx, double cy, double halfWidth, double half
 
 ASSETGEN_JOB(team_splash)
 {
-    Canvas canvas(800, 600);
+    Canvas canvas(pictureWidth, pictureHeight);
     cairo_t* cr = canvas.cr();
     // Nearly black, with a quiet violet light behind the mark.
     setRadialSource(cr, kMarkX, kMarkY, 0, kMarkX, kMarkY, 520,
@@ -38,8 +40,8 @@ ASSETGEN_JOB(team_splash)
     cairo_paint(cr);
     Rng rng(0x7ea3);
     for (int i = 0; i < 140; ++i) {
-        const double x = rng.uniform(0, 800);
-        const double y = rng.uniform(0, 600);
+        const double x = rng.uniform(0, pictureWidth);
+        const double y = rng.uniform(0, pictureHeight);
         const double fade = std::min(1.0, std::hypot(x - kMarkX, y - kMarkY) / 300);
         starDot(cr, x, y, rng.uniform(0.4, 1.0), palette::starWhite.alpha(rng.uniform(0.2, 0.7) * fade));
     }
@@ -55,8 +57,8 @@ ASSETGEN_JOB(team_splash)
     fill(cr, palette::iris.lighter(0.3));
     cairo_new_path(cr);
     const double moonAngle = -0.72 * kPi;
-    const double mx = kMarkX + std::cos(moonAngle) * 112;
-    const double my = kMarkY + std::sin(moonAngle) * 112;
+    const double mx = kMarkX + std::cos(moonAngle) * layout::screens::splashRingRadius;
+    const double my = kMarkY + std::sin(moonAngle) * layout::screens::splashRingRadius;
     PlanetStyle moon;
     moon.ramp = {hex(0xffe7a3), palette::uiAccent, hex(0xd9772e)};
     moon.surface = {palette::lava.alpha(0.0), palette::cream.alpha(0.3), 0.15, 2, 1.5, 7};
@@ -75,7 +77,7 @@ ASSETGEN_JOB(team_splash)
     cairo_restore(cr);
     almondPath(cr, kMarkX, kMarkY, 78, 44);
     outline(cr, palette::outline, kOutline * 1.6);
-    sparkle(cr, kMarkX + 84, kMarkY - 70, 11, palette::starWhite);
+    sparkle(cr, layout::screens::splashStarX, layout::screens::splashStarY, 11, palette::starWhite);
 
     screens::headline(cr, "LUMIVOR TEAM", 400, 448, 52, 8);
     screens::caption(cr, "presents", 400, 490, 20, palette::uiText.alpha(0.8));

@@ -1,6 +1,8 @@
 // The title picture: the game's name, the wandering eye and the little planets it will visit.
 #include "kit/paint.h"
 #include "registry.h"
+
+#include "common/screen_layout.h"
 #include "screens/backdrop.h"
 
 #include <cmath>
@@ -10,9 +12,9 @@ namespace {
 using namespace assetgen;
 using namespace assetgen::paint;
 
-// The start button is drawn at (269, 445), 262 x 52: nothing busy may sit there.
-constexpr double kButtonCentreX = 400;
-constexpr double kButtonCentreY = 471;
+// Where the start button is drawn: nothing busy may sit there.
+constexpr double kButtonCentreX = layout::screens::titleButtonX + layout::screens::titleButtonWidth / 2.0;
+constexpr double kButtonCentreY = layout::screens::titleButtonY + layout::screens::titleButtonHeight / 2.0;
 
 // The eye's orbit round the middle of the picture.
 constexpr double kOrbitX = 400;
@@ -60,10 +62,10 @@ void orbitLine(cairo_t* cr)
 
 ASSETGEN_JOB(title_background)
 {
-    Canvas canvas(800, 600);
+    Canvas canvas(pictureWidth, pictureHeight);
     cairo_t* cr = canvas.cr();
     const std::vector<screens::CalmSpot> calm{{kButtonCentreX, kButtonCentreY, 120, 0.9}, {400, 140, 200, 0.5}};
-    screens::paintSpace(cr, 800, 600, 0x717e5eedu, calm, 1.5);
+    screens::paintSpace(cr, pictureWidth, pictureHeight, 0x717e5eedu, calm, 1.5);
 
     // A warm glow behind the eye pulls the picture together.
     cairo_new_path(cr);
