@@ -54,7 +54,7 @@ offline cmake --build "$release_build" -j 2 --target lumivor lumivor-quiet lumiv
 (cd "$release_build" && ./test_resources --gtest_brief=1) >"$out/test_resources.log" 2>&1 ||
     fail "the resources tests of the release: $(grep -E '^\[  FAILED' "$out/test_resources.log" | head -5)"
 grep -q '^\[  PASSED  \]' "$out/test_resources.log" || fail "test_resources ran no test"
-"$release_build/lumivor" --version | grep -qx "Lumivor $version" || fail "the release's game is not version $version"
+[ "$("$release_build/lumivor" --version | head -n 1)" = "Lumivor $version" ] || fail "the release's game is not version $version"
 
 # The game's package alone: the pack's takes minutes to compress and is stamped the same way.
 (cd "$release_build" && offline cpack -G DEB -D CPACK_COMPONENTS_ALL=game -B "$work/debs") >"$out/cpack.log" 2>&1 ||

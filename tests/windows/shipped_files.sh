@@ -21,6 +21,9 @@ manifest_of() {
 }
 wine_test_output shipped_files
 
+sources=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+epoch=$(source_date_epoch "$sources")
+[[ $epoch =~ ^[0-9]+$ ]] || fail "no commit time for $sources: $epoch"
 unzip -q "$zip" -d "$out" || fail "cannot unzip $zip"
 folder=$(echo "$out"/Lumivor-*-win64)
 [ -d "$folder" ] || fail "no Lumivor-*-win64 folder in the zip"
@@ -33,31 +36,32 @@ licences=(
     "Vorbis.txt|libvorbis 1.3.4|Xiph.Org Foundation|Redistributions in binary form must reproduce"
     "FLAC.txt|libFLAC 1.3.1|Josh Coalson|Redistributions in binary form must reproduce"
     "GCC-runtime.txt|libstdc++|GCC RUNTIME LIBRARY EXCEPTION|Version 3.1, 31 March 2009|GNU GENERAL PUBLIC LICENSE|Version 3, 29 June 2007"
-    "MinGW-w64.txt|winpthreads|mingw-w64-libraries/winpthreads/\*|License: expat|License: ZPL-2.1"
+    "MinGW-w64.txt|winpthreads|Files: mingw-w64-libraries/winpthreads/*|License: expat|License: ZPL-2.1"
     "DejaVu-fonts.txt|DejaVu|Copyright (c) 2003 by Bitstream, Inc.|Bitstream Vera is|only if the fonts"
 )
 for entry in "${licences[@]}"; do
     IFS='|' read -r -a parts <<<"$entry"
     file=$folder/licences/${parts[0]}
     [ -s "$file" ] || fail "the zip has no licences/${parts[0]}"
+    text=$(tr -d '\r' <"$file")
     for phrase in "${parts[@]:1}"; do
-        tr -d '\r' <"$file" | grep -qF -- "${phrase//\\/}" || fail "licences/${parts[0]} lacks '$phrase'"
+        grep -qF -- "$phrase" <<<"$text" || fail "licences/${parts[0]} lacks '$phrase'"
     done
 done
 [ -s "$folder/LICENSE.txt" ] || fail "no LICENSE.txt"
-tr -d '\r' <"$folder/README.txt" | grep -q '^Licences:' || fail "README.txt does not name the licences"
+grep -q '^Licences:' "$folder/README.txt" || fail "README.txt does not name the licences"
 echo "licences: ${#licences[@]} components, each with its terms"
 
 # In byte order, no folder entries, every file stamped with the same time.
 zipinfo -1 "$zip" >"$out/names.txt"
 LC_ALL=C sort -c "$out/names.txt" 2>/dev/null || fail "the zip's files are not in byte order: $(head -3 "$out/names.txt")"
 ! grep -q '/$' "$out/names.txt" || fail "the zip holds folder entries"
-times=$(TZ=UTC zipinfo -T -l "$zip" | awk 'NF >= 9 { print $8 }' | sort -u)
+times=$(TZ=UTC zipinfo -T -l "$zip" | awk '$1 ~ /^-/ && NF == 9 { print $8 }' | sort -u)
 [ "$(wc -l <<<"$times")" = 1 ] || fail "the zip's files carry different times: $(head -3 <<<"$times")"
+# A zip keeps times to two seconds.
+zip_time=$(TZ=UTC date -d "${times:0:8} ${times:9:2}:${times:11:2}:${times:13:2}" +%s)
+((zip_time - epoch <= 2 && epoch - zip_time <= 2)) || fail "the zip's time $times is not the commit's ($epoch)"
 
-sources=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
-epoch=$(source_date_epoch "$sources")
-[[ $epoch =~ ^[0-9]+$ ]] || fail "no commit time for $sources: $epoch"
 for program in lumivor lumivor-quiet; do
     exe=$folder/$program.exe
     # The manifest as Windows reads it: resource type 24 (RT_MANIFEST), id 1.
@@ -74,8 +78,9 @@ for program in lumivor lumivor-quiet; do
     done
 
     # Linked without a time; strip writes the commit's.
-    x86_64-w64-mingw32-objdump -p "$build/$program.exe" | grep -q '^Time/Date[[:space:]]*Thu Jan  1 00:00:00 1970' ||
-        fail "$program.exe was linked with a time: $(x86_64-w64-mingw32-objdump -p "$build/$program.exe" | grep '^Time/Date')"
+    built_headers=$(x86_64-w64-mingw32-objdump -p "$build/$program.exe")
+    grep -q '^Time/Date[[:space:]]*Thu Jan  1 00:00:00 1970' <<<"$built_headers" ||
+        fail "$program.exe was linked with a time: $(grep '^Time/Date' <<<"$built_headers")"
     headers=$(x86_64-w64-mingw32-objdump -p "$exe")
     grep -q "^Time/Date[[:space:]]*$(LC_ALL=C TZ=UTC date -d "@$epoch" '+%a %b %e %H:%M:%S %Y')\$" <<<"$headers" ||
         fail "$program.exe's header time is not the commit's ($epoch): $(grep '^Time/Date' <<<"$headers")"
