@@ -5,6 +5,7 @@
 # ccache with a base_dir hands the compiler source paths relative to the build folder, so
 # that relative form of the checkout is mapped too.
 file(RELATIVE_PATH source_from_build ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+string(REGEX REPLACE "/$" "" source_from_build "${source_from_build}")
 set(LUMIVOR_PREFIX_MAPS -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
 if(source_from_build)
   list(PREPEND LUMIVOR_PREFIX_MAPS -ffile-prefix-map=${source_from_build}=.)
