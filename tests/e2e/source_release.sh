@@ -51,7 +51,7 @@ offline cmake -S "$release" -B "$release_build" -DCMAKE_BUILD_TYPE=RelWithDebInf
     >"$out/configure.log" 2>&1 || fail "configuring the release: $(tail -5 "$out/configure.log")"
 offline cmake --build "$release_build" -j 2 --target lumivor lumivor-quiet lumivor_install_files test_resources \
     >"$out/build.log" 2>&1 || fail "building the release: $(tail -5 "$out/build.log")"
-(cd "$release_build" && ./test_resources --gtest_brief=1) >"$out/test_resources.log" 2>&1 ||
+(cd "$release_build" && ./tests/test_resources --gtest_brief=1) >"$out/test_resources.log" 2>&1 ||
     fail "the resources tests of the release: $(grep -E '^\[  FAILED' "$out/test_resources.log" | head -5)"
 grep -q '^\[  PASSED  \]' "$out/test_resources.log" || fail "test_resources ran no test"
 [ "$("$release_build/lumivor" --version | head -n 1)" = "Lumivor $version" ] || fail "the release's game is not version $version"
