@@ -47,7 +47,9 @@ rm -f "$out/git-calls.txt"
 offline() { env -u SOURCE_DATE_EPOCH PATH="$work/no-git:$PATH" GIT_CEILING_DIRECTORIES="$work" "$@"; }
 
 release_build=$release/build
+# CPack's install step then builds only what it installs (built below), not every test.
 offline cmake -S "$release" -B "$release_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVOR_BUILD_BENCH=OFF \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
     >"$out/configure.log" 2>&1 || fail "configuring the release: $(tail -5 "$out/configure.log")"
 offline cmake --build "$release_build" -j 2 --target lumivor lumivor-quiet lumivor_install_files test_resources \
     >"$out/build.log" 2>&1 || fail "building the release: $(tail -5 "$out/build.log")"
