@@ -14,17 +14,9 @@ foreach(file lumivor.6 changelog ${LUMIVOR_APP_ID}.metainfo.xml)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/${file} ${LUMIVOR_INSTALL_GEN}/versioned/${file} @ONLY)
 endforeach()
 
-# The programs as installed: stripped like Debian's dh_strip does, without the compiler's
-# .comment; the build folder keeps its copies with debugging information.
-set(installed_programs "")
-foreach(program lumivor lumivor-quiet)
-  set(stripped ${LUMIVOR_INSTALL_GEN}/${program}${CMAKE_EXECUTABLE_SUFFIX})
-  add_custom_command(OUTPUT ${stripped}
-    COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note -o ${stripped} $<TARGET_FILE:${program}>
-    DEPENDS ${program}
-    COMMENT "Stripping ${program} for installing")
-  list(APPEND installed_programs ${stripped})
-endforeach()
+# The programs are installed as built, with their debugging information: stripping is the
+# packager's step (strip_package.cmake.in for CPack, dh_strip in a debian/ build, which then
+# makes -dbgsym packages and honours DEB_BUILD_OPTIONS=nostrip).
 
 # Manual page and changelog are shipped compressed (-n: no time stamp, so builds repeat).
 find_program(GZIP_PROGRAM gzip REQUIRED)
@@ -35,19 +27,32 @@ add_custom_command(
   DEPENDS ${LUMIVOR_INSTALL_GEN}/versioned/lumivor.6 ${LUMIVOR_INSTALL_GEN}/versioned/changelog
   COMMENT "Compressing the manual page and the changelog")
 add_custom_target(lumivor_install_files ALL
-  DEPENDS ${installed_programs} ${LUMIVOR_INSTALL_GEN}/lumivor.6.gz ${LUMIVOR_INSTALL_GEN}/changelog.gz assets)
+  DEPENDS lumivor lumivor-quiet ${LUMIVOR_INSTALL_GEN}/lumivor.6.gz ${LUMIVOR_INSTALL_GEN}/changelog.gz assets)
 file(CREATE_LINK lumivor.6.gz ${LUMIVOR_INSTALL_GEN}/lumivor-quiet.6.gz SYMBOLIC)
 
-# The licence in Debian's machine-readable copyright format, made from LICENSE.
-file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE license_lines)
-set(copyright_licence "")
-foreach(line IN LISTS license_lines)
-  if(line STREQUAL "")
-    string(APPEND copyright_licence " .\n")
-  else()
-    string(APPEND copyright_licence " ${line}\n")
+# The licences in Debian's machine-readable copyright format: the game's (LICENSE) and the
+# fonts' terms for the glyphs drawn into the pictures (packaging/licences/DejaVu-fonts.txt).
+# lumivor_copyright_text(<file> <first line> <variable>): the file from its first line on,
+# as the indented lines of a License paragraph (an empty line becomes " .").
+function(lumivor_copyright_text file first_line variable)
+  file(READ ${file} text)
+  string(FIND "${text}" "${first_line}" start)
+  if(start LESS 0)
+    message(FATAL_ERROR "${file} has no line '${first_line}'")
   endif()
-endforeach()
+  string(SUBSTRING "${text}" ${start} -1 text)
+  string(STRIP "${text}" text)
+  string(REPLACE "\n" "\n " text " ${text}")
+  string(APPEND text "\n")
+  # Twice, as two empty lines in a row share their line ends.
+  string(REPLACE "\n \n" "\n .\n" text "${text}")
+  string(REPLACE "\n \n" "\n .\n" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE licence_first_line LIMIT_COUNT 1)
+lumivor_copyright_text(${CMAKE_SOURCE_DIR}/LICENSE "${licence_first_line}" copyright_licence)
+lumivor_copyright_text(${CMAKE_SOURCE_DIR}/packaging/licences/DejaVu-fonts.txt
+  "Copyright (c) 2003 by Bitstream, Inc. All Rights Reserved. Bitstream Vera is" font_licence)
 file(WRITE ${LUMIVOR_INSTALL_GEN}/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Lumivor
@@ -57,14 +62,23 @@ Files: *
 Copyright: 2026 The Lumivor team
 License: Zlib
 Comment: The pictures, sounds, music and icons are written at build time by Lumivor's
- own generator. Text in the pictures is drawn with the DejaVu fonts (fonts-dejavu-core),
- which keep their own licence: /usr/share/doc/fonts-dejavu-core/copyright.
+ own generator.
+
+Files: assets/*.png assets/2x/*.png
+Copyright: 2026 The Lumivor team
+ 2003 Bitstream, Inc. (the DejaVu glyphs drawn into the pictures)
+License: Zlib and Bitstream-Vera
+Comment: Text in the pictures is drawn with the outlines of the DejaVu fonts (DejaVu
+ Sans and DejaVu Serif). Fonts are (c) Bitstream; DejaVu changes are in public domain.
+ Bitstream Vera is a trademark of Bitstream, Inc.
 
 License: Zlib
-${copyright_licence}")
+${copyright_licence}
+License: Bitstream-Vera
+${font_licence}")
 
 # The game.
-install(PROGRAMS ${installed_programs} DESTINATION ${LUMIVOR_INSTALL_BINDIR} COMPONENT game)
+install(TARGETS lumivor lumivor-quiet RUNTIME DESTINATION ${LUMIVOR_INSTALL_BINDIR} COMPONENT game)
 install(DIRECTORY ${ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor COMPONENT game)
 install(FILES ${LUMIVOR_INSTALL_GEN}/versioned/${LUMIVOR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo COMPONENT game)

@@ -42,8 +42,19 @@ one puzzle worked with the mouse, and bring their glowing orbs home.
 .
 This package holds the game's pictures, sounds and music.")
 
+# The install step keeps the programs' symbols; the packages get them stripped.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/strip_package.cmake.in ${CMAKE_BINARY_DIR}/strip_package.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/strip_package.cmake)
 # Reproducible packages: packed again with the last commit's time stamps (see the script).
 configure_file(${CMAKE_SOURCE_DIR}/cmake/repack_deb.cmake.in ${CMAKE_BINARY_DIR}/repack_deb.cmake @ONLY)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/repack_deb.cmake)
+
+# `cmake --build build --target package_source`: the source release lumivor-<version>.tar.gz,
+# the files of the last commit with its time stamps and a SOURCE_DATE_EPOCH file, so a build
+# of it without git packs the same .debs (see source_release.cmake.in).
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME lumivor-${PROJECT_VERSION})
+configure_file(${CMAKE_SOURCE_DIR}/cmake/source_release.cmake.in ${CMAKE_BINARY_DIR}/source_release.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/source_release.cmake)
 
 include(CPack)

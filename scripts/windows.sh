@@ -2,7 +2,8 @@
 # The Windows build, made on Debian: installs what is missing, builds the asset pack with the
 # Linux generator, cross-builds SFML (once, cached by its archive's checksum), both programs
 # and the tests with MinGW-w64, runs the Windows tests under Wine and a virtual display, and
-# leaves Lumivor-<version>-win64.zip and Lumivor-<version>-win64-setup.exe in build-windows/.
+# leaves Lumivor-<version>-win64.zip, Lumivor-<version>-win64-setup.exe and their SHA256SUMS
+# in build-windows/.
 # Extra arguments go to ctest (e.g. -R platform).
 #   LUMIVOR_BUILD_DIR        the Linux build folder that makes the pack (default build/)
 #   LUMIVOR_WINDOWS_BUILD_DIR  the Windows build folder (default build-windows/)
@@ -39,5 +40,5 @@ status=0
 xvfb-run -a -s "$LUMIVOR_XVFB_ARGS" ctest --output-on-failure -j "$(lumivor_jobs)" "$@" || status=$?
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 echo "Windows build and tests: $(( $(date +%s) - started )) s; packages in $build:"
-ls -1 "$build"/Lumivor-*-win64.zip "$build"/Lumivor-*-win64-setup.exe
+ls -1 "$build"/Lumivor-*-win64.zip "$build"/Lumivor-*-win64-setup.exe "$build"/SHA256SUMS
 exit "$status"

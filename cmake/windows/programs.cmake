@@ -40,7 +40,8 @@ add_link_options(-static)
 file(COPY ${LUMIVOR_OPENAL_DLL} DESTINATION ${CMAKE_BINARY_DIR})
 
 # lumivor_windows_program(<program>): a GUI program (no console window of its own) with
-# the icon and the version information in its file properties.
+# the icon, the application manifest (DPI awareness, supported Windows versions) and the
+# version information in its file properties.
 function(lumivor_windows_program program)
   if(program STREQUAL "lumivor-quiet")
     set(LUMIVOR_FILE_DESCRIPTION "Lumivor without music")
@@ -48,9 +49,11 @@ function(lumivor_windows_program program)
     set(LUMIVOR_FILE_DESCRIPTION "Lumivor")
   endif()
   set(LUMIVOR_PROGRAM ${program})
+  set(LUMIVOR_MANIFEST ${CMAKE_SOURCE_DIR}/packaging/windows/lumivor.manifest)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/program.rc.in ${LUMIVOR_WINDOWS_GEN}/${program}.rc @ONLY)
   target_sources(${program} PRIVATE ${LUMIVOR_WINDOWS_GEN}/${program}.rc)
-  set_source_files_properties(${LUMIVOR_WINDOWS_GEN}/${program}.rc PROPERTIES OBJECT_DEPENDS ${LUMIVOR_ICO})
+  set_source_files_properties(${LUMIVOR_WINDOWS_GEN}/${program}.rc PROPERTIES
+    OBJECT_DEPENDS "${LUMIVOR_ICO};${LUMIVOR_MANIFEST}")
   add_dependencies(${program} windows_icon)
   target_link_options(${program} PRIVATE -mwindows)
 endfunction()

@@ -71,12 +71,24 @@ field "$game" Depends | grep -q "lumivor-data (= $version)" || fail "lumivor doe
 field "$game" Depends | grep -q 'libsfml-graphics2.5' || fail "Depends is not computed from the programs: $(field "$game" Depends)"
 [ "$(field "$data" Architecture)" = all ] || fail "lumivor-data is not Architecture: all"
 [ -z "$(field "$data" Depends)" ] || fail "lumivor-data depends on $(field "$data" Depends)"
+[ "$(field "$data" Multi-Arch)" = foreign ] || fail "lumivor-data is not Multi-Arch: foreign: '$(field "$data" Multi-Arch)'"
 for deb in "$game" "$data"; do
     [ "$(field "$deb" Section)" = games ] || fail "$deb: section is not games"
 done
 
 root=$stage/root
 dpkg-deb -x "$stage/first/$game" "$root" && dpkg-deb -x "$stage/first/$data" "$root" || fail "dpkg-deb -x"
+# Each copyright file carries the font terms for the glyphs in the pictures, as its own
+# License paragraph that the pictures' Files paragraph names; no pointer to another package.
+for package in lumivor lumivor-data; do
+    copyright=$root/usr/share/doc/$package/copyright
+    grep -q '^License: Zlib and Bitstream-Vera$' "$copyright" || fail "$package: no Files paragraph under Bitstream-Vera"
+    grep -q '^License: Bitstream-Vera$' "$copyright" || fail "$package: no Bitstream-Vera licence paragraph"
+    grep -q '^ Copyright (c) 2003 by Bitstream, Inc. All Rights Reserved.' "$copyright" &&
+        grep -q '^ be included in all copies of one or more of the Font Software typefaces.$' "$copyright" ||
+        fail "$package: the Bitstream Vera terms are not in its copyright file"
+    ! grep -q 'fonts-dejavu-core/copyright' "$copyright" || fail "$package: copyright still points at fonts-dejavu-core"
+done
 # Debian's hardening, stripped, and not a trace of either build folder.
 for program in lumivor lumivor-quiet; do
     file=$root/usr/games/$program
@@ -92,6 +104,13 @@ for program in lumivor lumivor-quiet; do
     done
 done
 echo "the programs are hardened (stack protector, fortify, BIND_NOW, RELRO, PIE), stripped and free of build paths"
+
+# Stripping is the package step's: DEB_BUILD_OPTIONS=nostrip packs the programs as built.
+(cd "$build" && DEB_BUILD_OPTIONS=nostrip cpack -G DEB -D CPACK_COMPONENTS_ALL=game -B "$stage/nostrip") \
+    >"$out/cpack-nostrip.log" 2>&1 || fail "cpack with nostrip: $(tail -5 "$out/cpack-nostrip.log")"
+dpkg-deb -x "$stage/nostrip/$game" "$stage/nostrip-root" || fail "dpkg-deb -x (nostrip)"
+readelf --sections --wide "$stage/nostrip-root/usr/games/lumivor" | grep -q ' \.symtab ' ||
+    fail "with DEB_BUILD_OPTIONS=nostrip the packaged lumivor has no symbols"
 
 cd / || fail "cannot enter /"
 reach_title "$root/usr/games/lumivor-quiet" "$out"

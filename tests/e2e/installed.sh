@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` by a plain user from a read-only copy of the build folder (as when root
 # built it) puts every file in Debian's games layout under the prefix and nowhere else; the
-# desktop entry and metainfo validate and carry the project's version; the installed quiet
-# program, started from /, finds its pack through its own path and reaches the title.
+# programs are installed as built, not stripped; the desktop entry and metainfo validate and
+# carry the project's version; the installed quiet program, started from /, finds its pack
+# through its own path and reaches the title.
 # Usage: installed.sh <lumivor> <lumivor-quiet> <build folder>
 set -uo pipefail
 source "$(dirname "$0")/lib/title.sh"
@@ -43,6 +44,10 @@ done
 # Only the game: no tests, benchmarks or generator, and nothing beside the prefix.
 extra=$(find "$prefix" -type f -name 'test_*' -o -type f -name assetgen -o -type f -name 'lumivor_bench')
 [ -z "$extra" ] || fail "installed what a player does not need: $extra"
+# The install copies the programs as built: stripping is left to the packager (dh_strip).
+for program in lumivor lumivor-quiet; do
+    cmp -s "$prefix/games/$program" "$build/$program" || fail "the installed $program is not the program as built"
+done
 outside=$(find "$stage/home" -mindepth 1 -maxdepth 1 ! -name .local)
 [ -z "$outside" ] || fail "the install wrote beside the prefix: $outside"
 
