@@ -41,5 +41,10 @@ inline constexpr Point homeMarksAt{245, 226};
 inline constexpr int homeMarkStep = 26;
 // A rabbit's top-left corner is pushed no further than this box's edges.
 inline constexpr Box roam{64, 24, 330, 154};
+// The fence round the rabbits' field, along the ground: its sides clear every rabbit the roam box
+// allows (leaning wary by a few pixels included), its back runs behind their feet and its low front
+// rail stays below their lowest pixel, so no rabbit is ever drawn outside it.
+inline constexpr Box fence{52, 48, 388, 180};
+inline constexpr int fencePostHeight = 7;
 
 } // namespace layout::cat
