@@ -69,6 +69,7 @@ void Level6::load()
 
     const SceneSheet sheet(cat::sheet);
     sheet.makeSprite(planetSprite, cat::face);
+    sheet.makeSprite(crownSprite, cat::crown);
     sheet.makeSprite(orbSprite, cat::orb);
     sheet.makeSprite(mouthOpenSprite, cat::mouthOpenFrame, cat::mouthAt);
     sheet.makeSprite(mouthClosedSprite, cat::mouthClosedFrame, cat::mouthAt);
@@ -240,6 +241,7 @@ void Level6::draw(sf::RenderTarget& target)
     const bool awake = mouthOpen || complete;
     // The face has a hole where the mouth is, so the mouth goes underneath it.
     target.draw(awake ? mouthOpenSprite : mouthClosedSprite);
+    target.draw(crownSprite);
     target.draw(planetSprite);
     target.draw(awake ? eyesOpenSprite : eyesClosedSprite);
     drawHomeMarks(target);

@@ -75,6 +75,7 @@ private:
     void shapeCues();
 
     PackSprite planetSprite;
+    PackSprite crownSprite;
     PackSprite orbSprite;
     bool orbTaken = false;
     bool complete = false;

@@ -8,6 +8,8 @@ namespace layout::cat {
 inline constexpr Sheet sheet{"cat_planet.png", "cat_planet.json"};
 
 inline constexpr Placed face{"cat-planet.png", {4, 25}};
+// The ear tips and crown above the face's frame, drawn before it.
+inline constexpr Placed crown{"cat-crown.png", {0, 0}};
 inline constexpr Placed orb{"cat-orb.png", {216, 427}};
 // The face has a hole where the mouth is; the mouth is drawn under it.
 inline constexpr Point mouthAt{111, 355};

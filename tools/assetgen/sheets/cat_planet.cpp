@@ -73,10 +73,10 @@ Canvas planetCanvas(const FrameBox& box)
 double mirror(double x) { return 2 * kMidX - x; }
 
 // The planet: a furry globe lit like every other, with two ears rising from its shoulders.
-constexpr double kGlobeX = kMidX, kGlobeY = 270, kGlobeR = 240;
+constexpr double kGlobeX = kMidX, kGlobeY = 262, kGlobeR = 248;
 // The left ear (mirrored for the right): its outer foot on the globe, its tip, its inner foot
 // on the crown. The ears carry the corners of the rabbits' field, which reach past the globe.
-constexpr double kEarOuterX = 24, kEarOuterY = 214, kEarTipX = 30, kEarTipY = 30, kEarInnerX = 214, kEarInnerY = 40;
+constexpr double kEarOuterX = 28, kEarOuterY = 176, kEarTipX = 42, kEarTipY = 5, kEarInnerX = 196, kEarInnerY = 30;
 
 // One ear as a closed sub-path, turning the same way as the globe's circle so they fill as one.
 void earPath(cairo_t* cr, bool right)
@@ -85,14 +85,14 @@ void earPath(cairo_t* cr, bool right)
     cairo_new_sub_path(cr);
     if (!right) {
         cairo_move_to(cr, kEarOuterX, kEarOuterY);
-        cairo_curve_to(cr, 10, 150, 14, 80, kEarTipX, kEarTipY);
-        cairo_curve_to(cr, 80, 30, 150, 30, kEarInnerX, kEarInnerY);
+        cairo_curve_to(cr, 26, 120, 28, 50, kEarTipX, kEarTipY);
+        cairo_curve_to(cr, 80, 12, 130, 30, kEarInnerX, kEarInnerY);
         cairo_line_to(cr, kGlobeX, kGlobeY);
     } else {
         cairo_move_to(cr, X(kGlobeX), kGlobeY);
         cairo_line_to(cr, X(kEarInnerX), kEarInnerY);
-        cairo_curve_to(cr, X(150), 30, X(80), 30, X(kEarTipX), kEarTipY);
-        cairo_curve_to(cr, X(14), 80, X(10), 150, X(kEarOuterX), kEarOuterY);
+        cairo_curve_to(cr, X(130), 30, X(80), 12, X(kEarTipX), kEarTipY);
+        cairo_curve_to(cr, X(28), 50, X(26), 120, X(kEarOuterX), kEarOuterY);
     }
     cairo_close_path(cr);
 }
@@ -134,10 +134,10 @@ void innerEarPath(cairo_t* cr, bool right)
 {
     const auto X = [right](double x) { return right ? mirror(x) : x; };
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, X(34), 150);
-    cairo_curve_to(cr, X(26), 110, X(30), 70, X(40), 42);
-    cairo_curve_to(cr, X(90), 40, X(140), 40, X(190), 46);
-    cairo_curve_to(cr, X(140), 70, X(80), 110, X(34), 150);
+    cairo_move_to(cr, X(44), 44);
+    cairo_curve_to(cr, X(44), 32, X(46), 20, X(52), 13);
+    cairo_curve_to(cr, X(80), 14, X(110), 20, X(128), 30);
+    cairo_curve_to(cr, X(100), 34, X(70), 40, X(44), 44);
     cairo_close_path(cr);
 }
 
@@ -200,26 +200,65 @@ constexpr double kFenceRight = cat::fence.left + cat::fence.width, kFenceFront =
 constexpr double kMeadowMargin = 12;
 const Ramp kGrassRamp{hex(0xc8ec86), hex(0x74b85e), hex(0x2f6e4c)};
 
+// The meadow caps the globe: from a line across the ears, out to the silhouette on both sides
+// (the head's clip trims it there), down to a brow that bows with the globe below the fence.
+constexpr double kMeadowTop = kFenceTop - kMeadowMargin, kBrowEdgeY = kFenceFront + 4, kBrowBow = 2;
+
+double browY(double x)
+{
+    const double u = (x - kGlobeX) / kGlobeR;
+    return kBrowEdgeY + kBrowBow * (1 - u * u);
+}
+
 void meadowPath(cairo_t* cr)
 {
-    paint::roundedRectPath(cr, kFenceLeft - kMeadowMargin, kFenceTop - kMeadowMargin, cat::fence.width + 2 * kMeadowMargin,
-                           cat::fence.height + 2 * kMeadowMargin, 34);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 0, kMeadowTop);
+    cairo_line_to(cr, 512, kMeadowTop);
+    for (int x = 512; x >= 0; x -= 8)
+        cairo_line_to(cr, x, browY(x));
+    cairo_close_path(cr);
+}
+
+// Grass grows over the fur along the brow: short blades hanging past its edge.
+void drawBrowFringe(cairo_t* cr)
+{
+    Rng rng(0xb10e);
+    for (double x = 0; x < 512; x += 3.2) {
+        const double y = browY(x) - 1, h = rng.uniform(2.0, 4.5), tilt = rng.uniform(-2.5, 2.5);
+        cairo_move_to(cr, x - 1.6, y - 2);
+        cairo_curve_to(cr, x - 1, y + h * 0.4, x + tilt * 0.5, y + h * 0.8, x + tilt, y + h);
+        cairo_curve_to(cr, x + 0.4, y + h * 0.5, x + 1, y + h * 0.2, x + 1.6, y - 2);
+        cairo_close_path(cr);
+    }
+    paint::fill(cr, kGrassRamp.base.mix(kGrassRamp.dark, 0.35));
+    cairo_new_path(cr);
+    // And upwards along its back edge, into the fur between the ears.
+    for (double x = 0; x < 512; x += 3.2) {
+        const double y = kMeadowTop + 1, h = rng.uniform(2.5, 5.5), tilt = rng.uniform(-2.5, 2.5);
+        cairo_move_to(cr, x - 1.6, y + 2);
+        cairo_curve_to(cr, x - 1, y - h * 0.4, x + tilt * 0.5, y - h * 0.8, x + tilt, y - h);
+        cairo_curve_to(cr, x + 0.4, y - h * 0.5, x + 1, y - h * 0.2, x + 1.6, y + 2);
+        cairo_close_path(cr);
+    }
+    paint::fill(cr, kGrassRamp.light.mix(kGrassRamp.base, 0.5));
+    cairo_new_path(cr);
 }
 
 void drawMeadow(cairo_t* cr)
 {
     // Soft earth where the grass meets the fur, then the grass itself.
     meadowPath(cr);
-    paint::glow(cr, 6, pal::furDark.alpha(0.5));
-    paint::fillShaded(cr, kGrassRamp, {kFenceLeft - 40, kFenceTop - 60, cat::fence.width + 80, cat::fence.height + 220});
+    paint::glow(cr, 5, pal::furDark.alpha(0.45));
+    paint::fillShaded(cr, kGrassRamp, {kGlobeX - kGlobeR, kGlobeY - kGlobeR, 2 * kGlobeR, 2 * kGlobeR});
     paint::noiseFill(cr, {pal::mossDark.alpha(0.35), hex(0xd8f59a).alpha(0.3), 0.045, 4, 1.5, 34});
     cairo_save(cr);
     cairo_clip(cr);
     // Blades of grass, lighter towards the light.
     Rng rng(0xca7f1e1d);
-    for (int i = 0; i < 520; ++i) {
-        const double x = rng.uniform(kFenceLeft - kMeadowMargin, kFenceRight + kMeadowMargin);
-        const double y = rng.uniform(kFenceTop - kMeadowMargin, kFenceFront + kMeadowMargin + 6);
+    for (int i = 0; i < 700; ++i) {
+        const double x = rng.uniform(0, 512);
+        const double y = rng.uniform(kMeadowTop, kBrowEdgeY + kBrowBow + 4);
         const double h = rng.uniform(3.0, 6.5), tilt = rng.uniform(-2.0, 2.0);
         cairo_move_to(cr, x - 1.1, y);
         cairo_curve_to(cr, x - 0.6, y - h * 0.5, x + tilt * 0.5, y - h * 0.8, x + tilt, y - h);
@@ -231,9 +270,7 @@ void drawMeadow(cairo_t* cr)
     }
     cairo_restore(cr);
     cairo_new_path(cr);
-    // Tufts along the meadow's edge, where the grass grows into the fur.
-    meadowPath(cr);
-    paint::outline(cr, pal::mossDark.alpha(0.6), 1.6);
+    drawBrowFringe(cr);
 }
 
 // One post of the fence, standing on the ground at (x, y).
@@ -493,6 +530,16 @@ Canvas paintFaceFrame(const Canvas& face)
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    return frame;
+}
+
+// The top of the ears and globe, above the face's frame: drawn first, meeting it without a seam.
+Canvas paintCrownFrame(const Canvas& face)
+{
+    Canvas frame = planetCanvas({cat::crown.at.x, cat::crown.at.y, 512, cat::face.at.y - cat::crown.at.y});
+    cairo_t* cr = frame.cr();
+    cairo_set_source_surface(cr, face.surface(), 0, 0);
+    cairo_paint(cr);
     return frame;
 }
 
@@ -819,6 +866,7 @@ ASSETGEN_JOB(cat_planet)
     const Canvas face = paintFace();
     SheetBuilder sheet(cat::sheet);
     sheet.add(cat::face.frame, paintFaceFrame(face));
+    sheet.add(cat::crown.frame, paintCrownFrame(face));
     sheet.add(cat::mouthClosedFrame, paintMouthClosed(face));
     sheet.add(cat::mouthOpenFrame, paintMouthOpen(face));
     sheet.add(cat::eyesClosedFrame, paintEyesClosed());
