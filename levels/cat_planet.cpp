@@ -217,15 +217,15 @@ void Level6::drawOrbBirth(sf::RenderTarget& target)
     const sf::Vector2f middle(box.left + box.width / 2.f, box.top + box.height / 2.f);
     const float age = mouthClock.getElapsedTime().asSeconds();
     const float grown = smootherStep(0.f, mouthDelay, age);
-    const float glowRadius = box.width * (0.35f + 0.3f * grown);
+    const float glowRadius = box.width * (0.55f + 0.25f * grown);
     birthGlow.setRadius(glowRadius);
     birthGlow.setOrigin(glowRadius, glowRadius);
     birthGlow.setPosition(middle);
-    birthGlow.setFillColor(sf::Color(orbRose.r, orbRose.g, orbRose.b, static_cast<sf::Uint8>(70 + 110 * grown)));
+    birthGlow.setFillColor(sf::Color(orbRose.r, orbRose.g, orbRose.b, static_cast<sf::Uint8>(90 + 100 * grown)));
     target.draw(birthGlow, sf::BlendAdd);
     if (age < birthRingSeconds) {
         const float spread = age / birthRingSeconds;
-        const float ringRadius = box.width * (0.35f + 0.45f * spread);
+        const float ringRadius = box.width * (0.5f + 0.5f * spread);
         birthRing.setRadius(ringRadius);
         birthRing.setOrigin(ringRadius, ringRadius);
         birthRing.setPosition(middle);

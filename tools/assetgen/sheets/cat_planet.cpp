@@ -290,7 +290,7 @@ void fenceRail(cairo_t* cr, double x0, double y0, double x1, double y1)
     cairo_line_to(cr, x1, y1 - lift);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     paint::outlinePreserve(cr, pal::outline, 3.6);
-    paint::outline(cr, pal::wood.lighter(0.15), 1.6);
+    paint::outline(cr, pal::wood.lighter(0.4), 1.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
