@@ -73,7 +73,7 @@ Canvas planetCanvas(const FrameBox& box)
 double mirror(double x) { return 2 * kMidX - x; }
 
 // The planet: a furry globe lit like every other, with two ears rising from its shoulders.
-constexpr double kGlobeX = kMidX, kGlobeY = 262, kGlobeR = 248;
+constexpr double kGlobeX = kMidX, kGlobeY = 261, kGlobeR = 245;
 // The left ear (mirrored for the right): its outer foot on the globe, its tip, its inner foot
 // on the crown. The ears carry the corners of the rabbits' field, which reach past the globe.
 constexpr double kEarOuterX = 28, kEarOuterY = 176, kEarTipX = 42, kEarTipY = 5, kEarInnerX = 196, kEarInnerY = 30;
