@@ -344,11 +344,13 @@ void drawBurrow(cairo_t* cr)
 {
     // A low rim of loose, pale earth round the opening, with clover at its edge like the rest of
     // the rabbits' ground: no outline and no shadow, so only the opening itself reads as the hole.
-    const double rimX = kOpenW / 2 + 9, rimY = kOpenH / 2 + 5;
+    const double rimX = kOpenW / 2 + 13, rimY = kOpenH / 2 + 8;
     const double rimCy = kOpenTop + kOpenH / 2 + 1.5;
     cairo_new_path(cr);
+    // Dug-up earth in the grass, warm and lit from above, its soft edge shaded into the meadow.
     paint::ellipsePath(cr, kHoleX, rimCy, rimX, rimY);
-    paint::fillVertical(cr, pal::sandLight.mix(pal::rockLight, 0.35), pal::rockLight);
+    paint::glow(cr, 3, pal::wood.alpha(0.35));
+    paint::fillVertical(cr, pal::sandLight, pal::sand.mix(pal::wood, 0.25));
     paint::noiseFill(cr, {pal::rock.alpha(0.18), pal::highlight.alpha(0.3), 0.2, 2, 2.2, 61});
     cairo_new_path(cr);
     for (int tuft = 0; tuft < 14; ++tuft) {
