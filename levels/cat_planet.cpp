@@ -30,6 +30,20 @@ constexpr float approachRate = 4.f;
 constexpr float scareInterval = 0.1f;
 constexpr float mouthDelay = 1.0f;
 
+// The cues' colours: the warm cream and deep violet of the keys' pointer, and the orb's rose.
+const sf::Color cueLight(255, 238, 170);
+const sf::Color cueDark(24, 12, 48);
+const sf::Color orbRose(255, 143, 214);
+// The pointer's mark: four arrowheads round a dot, saying "move me" rather than "click".
+constexpr float markDot = 3.5f;
+constexpr float markReach = 10.f;
+constexpr float markHead = 4.5f;
+constexpr float markEdge = 1.5f;
+// How far the orb's birth ring spreads, and for how long, once the mouth opens.
+constexpr float birthRingSeconds = 0.6f;
+// The reach ring shows round the pointer once a rabbit still on the field is this many reaches away.
+constexpr float reachShownWithin = 2.5f;
+
 constexpr const char* disappearSound = pack::softPlop;
 constexpr const char* completeSound = pack::orbRelease;
 constexpr int soundVolume = 100;
@@ -56,6 +70,7 @@ void Level6::load()
 
     const SceneSheet sheet(cat::sheet);
     sheet.makeSprite(planetSprite, cat::face);
+    sheet.makeSprite(crownSprite, cat::crown);
     sheet.makeSprite(orbSprite, cat::orb);
     sheet.makeSprite(mouthOpenSprite, cat::mouthOpenFrame, cat::mouthAt);
     sheet.makeSprite(mouthClosedSprite, cat::mouthClosedFrame, cat::mouthAt);
@@ -87,6 +102,139 @@ void Level6::load()
     rabbitHalfHeight = sitFrame.height / 2;
     roamRect = sf::IntRect(cat::roam.left, cat::roam.top, cat::roam.width, cat::roam.height);
     holeRect = sf::IntRect(cat::hole.left, cat::hole.top, cat::hole.width, cat::hole.height);
+    shapeCues();
+}
+
+namespace {
+
+// A dot and four arrowheads pointing out from (0, 0), grown by `grow` pixels all round.
+void shapeMark(sf::VertexArray& mark, float grow, sf::Color colour)
+{
+    mark.clear();
+    const auto add = [&](sf::Vector2f p) { mark.append(sf::Vertex(p, colour)); };
+    constexpr int dotSides = 12;
+    const float dot = markDot + grow;
+    for (int i = 0; i < dotSides; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / dotSides;
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / dotSides;
+        add({0.f, 0.f});
+        add({std::cos(a0) * dot, std::sin(a0) * dot});
+        add({std::cos(a1) * dot, std::sin(a1) * dot});
+    }
+    const sf::Vector2f ways[] = {{1.f, 0.f}, {-1.f, 0.f}, {0.f, 1.f}, {0.f, -1.f}};
+    for (const sf::Vector2f w : ways) {
+        const sf::Vector2f side(-w.y, w.x);
+        const float tip = markReach + grow * 1.6f;
+        const float back = markReach - markHead - grow;
+        const float half = markHead + grow;
+        add(w * tip);
+        add(w * back + side * half);
+        add(w * back - side * half);
+    }
+}
+
+} // namespace
+
+void Level6::shapeCues()
+{
+    const float reach = fleeDistance();
+    reachGlow.setRadius(reach);
+    reachGlow.setOrigin(reach, reach);
+    reachGlow.setPointCount(48);
+    // A soft band just inside the reach, clear of the middle where the pointer's mark sits.
+    reachGlow.setFillColor(sf::Color::Transparent);
+    reachGlow.setOutlineThickness(-9.f);
+    reachGlow.setOutlineColor(sf::Color(cueLight.r, cueLight.g, cueLight.b, 46));
+    // The crisp line straddles the reach itself.
+    reachRing.setRadius(reach - 1.f);
+    reachRing.setOrigin(reach - 1.f, reach - 1.f);
+    reachRing.setPointCount(48);
+    reachRing.setFillColor(sf::Color::Transparent);
+    reachRing.setOutlineThickness(2.f);
+    reachRing.setOutlineColor(sf::Color(cueLight.r, cueLight.g, cueLight.b, 210));
+    shapeMark(pointerMarkShadow, markEdge, cueDark);
+    shapeMark(pointerMark, 0.f, cueLight);
+
+    birthGlow.setPointCount(40);
+    birthGlow.setOutlineThickness(0.f);
+    birthRing.setPointCount(40);
+    birthRing.setFillColor(sf::Color::Transparent);
+}
+
+float Level6::fleeDistance()
+{
+    return std::sqrt(static_cast<float>(scareDistanceSquared));
+}
+
+bool Level6::isPointerMarkShown() const
+{
+    if (!pointerSeen || mouthOpen || complete || goneCount == static_cast<int>(rabbits.size()))
+        return false;
+    const sf::IntRect field(cat::fence.left, cat::fence.top, cat::fence.width + 1, cat::fence.height + 1);
+    return rectContains(field, pointerX, pointerY);
+}
+
+bool Level6::isReachShown() const
+{
+    if (!isPointerMarkShown())
+        return false;
+    const float shownWithin = reachShownWithin * fleeDistance();
+    for (const Rabbit& rabbit : rabbits) {
+        if (rabbit.state == Gone)
+            continue;
+        const float dx = rabbit.x + static_cast<float>(rabbitHalfWidth) - static_cast<float>(pointerX);
+        const float dy = rabbit.y + static_cast<float>(rabbitHalfHeight) - static_cast<float>(pointerY);
+        if (dx * dx + dy * dy < shownWithin * shownWithin)
+            return true;
+    }
+    return false;
+}
+
+// The rule's reach round the pointer, and the pointer's own mark at its middle.
+void Level6::drawReach(sf::RenderTarget& target)
+{
+    if (!isPointerMarkShown())
+        return;
+    const sf::Vector2f at(static_cast<float>(pointerX), static_cast<float>(pointerY));
+    if (isReachShown()) {
+        reachGlow.setPosition(at);
+        reachRing.setPosition(at);
+        target.draw(reachGlow);
+        target.draw(reachRing);
+    }
+    sf::RenderStates placed;
+    placed.transform.translate(at);
+    target.draw(pointerMarkShadow, placed);
+    target.draw(pointerMark, placed);
+}
+
+// Light gathers round the orb where it is born: a rose glow swelling to its flight, and one ring
+// spreading from it as the mouth opens.
+void Level6::drawOrbBirth(sf::RenderTarget& target)
+{
+    if (!isOrbBirthShown())
+        return;
+    const sf::FloatRect box = orbSprite.getGlobalBounds();
+    const sf::Vector2f middle(box.left + box.width / 2.f, box.top + box.height / 2.f);
+    const float age = mouthClock.getElapsedTime().asSeconds();
+    const float grown = smootherStep(0.f, mouthDelay, age);
+    const float glowRadius = box.width * (0.55f + 0.25f * grown);
+    birthGlow.setRadius(glowRadius);
+    birthGlow.setOrigin(glowRadius, glowRadius);
+    birthGlow.setPosition(middle);
+    birthGlow.setFillColor(sf::Color(orbRose.r, orbRose.g, orbRose.b, static_cast<sf::Uint8>(90 + 100 * grown)));
+    target.draw(birthGlow, sf::BlendAdd);
+    if (age < birthRingSeconds) {
+        const float spread = age / birthRingSeconds;
+        const float ringRadius = box.width * (0.5f + 0.5f * spread);
+        birthRing.setRadius(ringRadius);
+        birthRing.setOrigin(ringRadius, ringRadius);
+        birthRing.setPosition(middle);
+        birthRing.setOutlineThickness(3.f);
+        birthRing.setOutlineColor(sf::Color(cueLight.r, cueLight.g, cueLight.b,
+                                            static_cast<sf::Uint8>(230.f * (1.f - spread))));
+        target.draw(birthRing, sf::BlendAdd);
+    }
 }
 
 void Level6::draw(sf::RenderTarget& target)
@@ -94,6 +242,7 @@ void Level6::draw(sf::RenderTarget& target)
     const bool awake = mouthOpen || complete;
     // The face has a hole where the mouth is, so the mouth goes underneath it.
     target.draw(awake ? mouthOpenSprite : mouthClosedSprite);
+    target.draw(crownSprite);
     target.draw(planetSprite);
     target.draw(awake ? eyesOpenSprite : eyesClosedSprite);
     drawHomeMarks(target);
@@ -111,8 +260,10 @@ void Level6::draw(sf::RenderTarget& target)
         }
     }
     // Once the game has taken the orb it flies as the game's own sprite, not from the mouth.
+    drawOrbBirth(target);
     if (mouthOpen && !orbTaken)
         target.draw(orbSprite);
+    drawReach(target);
 }
 
 void Level6::update(float seconds)

@@ -5,7 +5,9 @@
 #include "levels/sprite_animation.h"
 #include "resources/pack_sprite.h"
 
+#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 
 #include <cstddef>
 #include <vector>
@@ -53,6 +55,14 @@ public:
     // A rabbit the hole has taken sinks into it for a moment before it is gone from the picture.
     static constexpr float fallDuration = 0.4f;
     [[nodiscard]] bool isFalling(int index) const;
+    // How close the pointer must come to a rabbit's middle to make it bolt: the reach ring's radius.
+    [[nodiscard]] static float fleeDistance();
+    // The pointer is over the rabbits' field while they can still be herded: its mark is drawn.
+    [[nodiscard]] bool isPointerMarkShown() const;
+    // ... and with a rabbit near enough to matter, the ring of its reach round it.
+    [[nodiscard]] bool isReachShown() const;
+    // The orb swells with light in the open mouth from the moment it is born until it flies.
+    [[nodiscard]] bool isOrbBirthShown() const { return mouthOpen && !orbTaken; }
 
 private:
     void scare(Rabbit& rabbit, int pointerX, int pointerY);
@@ -60,8 +70,12 @@ private:
     void drawWary(sf::RenderTarget& target, const Rabbit& rabbit);
     void drawFalling(sf::RenderTarget& target, Rabbit& rabbit);
     void drawHomeMarks(sf::RenderTarget& target);
+    void drawReach(sf::RenderTarget& target);
+    void drawOrbBirth(sf::RenderTarget& target);
+    void shapeCues();
 
     PackSprite planetSprite;
+    PackSprite crownSprite;
     PackSprite orbSprite;
     bool orbTaken = false;
     bool complete = false;
@@ -84,4 +98,11 @@ private:
     sf::IntRect holeRect;
     sf::IntRect roamRect;
     int goneCount = 0;
+    // Cues shaped once at load, so drawing them never allocates.
+    sf::CircleShape reachGlow;
+    sf::CircleShape reachRing;
+    sf::VertexArray pointerMarkShadow{sf::Triangles};
+    sf::VertexArray pointerMark{sf::Triangles};
+    sf::CircleShape birthGlow;
+    sf::CircleShape birthRing;
 };

@@ -8,6 +8,8 @@ namespace layout::cat {
 inline constexpr Sheet sheet{"cat_planet.png", "cat_planet.json"};
 
 inline constexpr Placed face{"cat-planet.png", {4, 25}};
+// The ear tips and crown above the face's frame, drawn before it.
+inline constexpr Placed crown{"cat-crown.png", {0, 0}};
 inline constexpr Placed orb{"cat-orb.png", {216, 427}};
 // The face has a hole where the mouth is; the mouth is drawn under it.
 inline constexpr Point mouthAt{111, 355};
@@ -41,5 +43,10 @@ inline constexpr Point homeMarksAt{245, 226};
 inline constexpr int homeMarkStep = 26;
 // A rabbit's top-left corner is pushed no further than this box's edges.
 inline constexpr Box roam{64, 24, 330, 154};
+// The fence round the rabbits' field, along the ground: its sides clear every rabbit the roam box
+// allows (leaning wary by a few pixels included), its back runs behind their feet and its low front
+// rail stays below their lowest pixel, so no rabbit is ever drawn outside it.
+inline constexpr Box fence{52, 48, 388, 180};
+inline constexpr int fencePostHeight = 7;
 
 } // namespace layout::cat

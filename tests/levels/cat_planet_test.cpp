@@ -905,3 +905,197 @@ TEST_F(CatPlanetTest, TheHomeMarksShowExactlyHowManyRabbitsTheHoleHasTaken)
     saveRender(composeOverSpace(end), "cat-all-rabbits-home");
     EXPECT_EQ(filledHomeMarks(end, pattern), 3) << pattern;
 }
+
+// The fence is drawn where the rule keeps the rabbits: whatever place the roam box allows and
+// whatever pose (sitting, mid-hop, wary and leaning either way), the rabbit's drawn pixels lie
+// between the side fences, clear of the low front rail, and its feet stand in front of the back rail.
+namespace {
+
+struct DrawnExtent {
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+};
+
+// The solid pixels of a rabbit frame, turned by `degrees` about its feet as the scene turns the wary pose.
+DrawnExtent extentOf(const char* frameName, float degrees)
+{
+    const sf::Image sheet = getTexture("cat_planet.png")->copyToImage();
+    const sf::IntRect frame = getFrame(sheetDescription, frameName);
+    const float footX = static_cast<float>(frame.width) / 2.f, footY = static_cast<float>(frame.height);
+    const float turn = degrees * 3.14159265f / 180.f;
+    DrawnExtent e;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            if (sheet.getPixel(static_cast<unsigned>(frame.left + x), static_cast<unsigned>(frame.top + y)).a < 16)
+                continue;
+            for (const sf::Vector2f corner : {sf::Vector2f(0, 0), sf::Vector2f(1, 0), sf::Vector2f(0, 1), sf::Vector2f(1, 1)}) {
+                const float px = static_cast<float>(x) + corner.x - footX, py = static_cast<float>(y) + corner.y - footY;
+                const float rx = footX + px * std::cos(turn) - py * std::sin(turn);
+                const float ry = footY + px * std::sin(turn) + py * std::cos(turn);
+                e.left = std::min(e.left, rx);
+                e.right = std::max(e.right, rx);
+                e.top = std::min(e.top, ry);
+                e.bottom = std::max(e.bottom, ry);
+            }
+        }
+    return e;
+}
+
+} // namespace
+
+TEST_F(CatPlanetTest, EveryRabbitTheRuleAllowsIsDrawnInsideTheDrawnFence)
+{
+    namespace cat = layout::cat;
+    const float fenceLeft = static_cast<float>(cat::fence.left), fenceTop = static_cast<float>(cat::fence.top);
+    const float fenceRight = fenceLeft + static_cast<float>(cat::fence.width);
+    const float fenceFront = fenceTop + static_cast<float>(cat::fence.height);
+    constexpr float post = 2.5f; // half a post's width, outline included
+    // The furthest any rabbit's corner goes: the roam box, plus the pixel a fractional place may spill.
+    const float minX = static_cast<float>(cat::roam.left), maxX = minX + static_cast<float>(cat::roam.width) + 1.f;
+    const float minY = static_cast<float>(cat::roam.top), maxY = minY + static_cast<float>(cat::roam.height) + 1.f;
+    struct Pose {
+        const char* frame;
+        float degrees;
+    };
+    const Pose poses[] = {{cat::rabbitSitFrame, 0.f}, {cat::rabbitHopFrame, 0.f}, {cat::rabbitWaryFrame, 9.f},
+                          {cat::rabbitWaryFrame, -9.f}};
+    for (const Pose& pose : poses) {
+        SCOPED_TRACE(std::string(pose.frame) + " turned " + std::to_string(pose.degrees));
+        const DrawnExtent e = extentOf(pose.frame, pose.degrees);
+        EXPECT_GT(minX + e.left, fenceLeft + post) << "a rabbit at the left edge crosses the left fence";
+        EXPECT_LT(maxX + e.right, fenceRight - post) << "a rabbit at the right edge crosses the right fence";
+        EXPECT_LT(maxY + e.bottom, fenceFront - static_cast<float>(cat::fencePostHeight))
+            << "a rabbit at the front edge covers the front rail";
+        EXPECT_GT(minY + static_cast<float>(cat::rabbitFeet.y), fenceTop + 4.f) << "a rabbit at the back stands behind the back rail";
+    }
+
+    // And the picture has its fence on those lines: a rail darker than the grass just inside it.
+    const sf::Image face = faceAlone();
+    const float lift = static_cast<float>(cat::fencePostHeight) * 0.55f;
+    const auto railShowsAt = [&](int x, int y, int inX, int inY) {
+        const bool shows = colourDistance(pixelAt(face, x, y), pixelAt(face, x + inX, y + inY)) > 28;
+        if (!shows)
+            ADD_FAILURE() << "no rail at " << x << "," << y;
+        return shows;
+    };
+    int missing = 0;
+    for (int x = cat::fence.left + 10; x < static_cast<int>(fenceRight) - 10; x += 7) {
+        missing += !railShowsAt(x, static_cast<int>(std::lround(fenceTop - lift)), 0, 8);
+        missing += !railShowsAt(x, static_cast<int>(std::lround(fenceFront - lift)), 0, -8);
+    }
+    for (int y = cat::fence.top + 10; y < static_cast<int>(fenceFront) - 10; y += 7) {
+        missing += !railShowsAt(cat::fence.left, static_cast<int>(std::lround(y - lift)), 8, 0);
+        missing += !railShowsAt(static_cast<int>(fenceRight), static_cast<int>(std::lround(y - lift)), -8, 0);
+    }
+    EXPECT_EQ(missing, 0) << "places along the layout's fence where the picture shows no rail";
+}
+
+// The pointer's reach, drawn by the scene from the rule's own distance: a ring round the pointer
+// while it is over the field near a rabbit, nothing when it is off the field.
+TEST_F(CatPlanetTest, TheReachRingIsDrawnAtTheDistanceRabbitsFleeOnlyWhileThePointerIsOverTheField)
+{
+    const float reach = Level6::fleeDistance();
+    {
+        // The ring's radius is the rule's: a pointer just inside it scares a rabbit, just outside does not.
+        CatPlanet inside, outside;
+        const sf::Vector2i middle = inside.middleOf(2);
+        inside.level.onMouseMove(middle.x + static_cast<int>(std::floor(reach)), middle.y);
+        outside.level.onMouseMove(middle.x + static_cast<int>(std::ceil(reach)), middle.y);
+        EXPECT_EQ(inside.rabbit(2).state, Level6::Running);
+        EXPECT_EQ(outside.rabbit(2).state, Level6::Idle);
+    }
+
+    CatPlanet untouched;
+    const sf::Image plain = renderScene(untouched.level);
+    const auto renderWithPointer = [&](sf::Vector2i pointer, bool& shown) {
+        CatPlanet planet;
+        planet.level.onMouseMove(pointer.x, pointer.y);
+        shown = planet.level.isReachShown();
+        return renderScene(planet.level);
+    };
+
+    // Off the field (on the muzzle, off the planet): the picture is exactly the plain one.
+    for (const sf::Vector2i off : {sf::Vector2i(256, 400), sf::Vector2i(-40, -40), sf::Vector2i(30, 300)}) {
+        bool shown = true;
+        const sf::Image picture = renderWithPointer(off, shown);
+        EXPECT_FALSE(shown) << off.x << "," << off.y;
+        int changed = 0;
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x)
+                changed += pixelAt(picture, x, y) != pixelAt(plain, x, y);
+        EXPECT_EQ(changed, 0) << "pointer at " << off.x << "," << off.y << " changes the picture";
+    }
+
+    // Over the field, 60 px left of rabbit 2 (too far to scare it): the ring's outer edge lies
+    // on the rule's distance all round, wherever no rabbit stands.
+    CatPlanet planet;
+    const sf::Vector2i pointer = planet.middleOf(2) - sf::Vector2i(60, 0);
+    bool shown = false;
+    const sf::Image picture = renderWithPointer(pointer, shown);
+    ASSERT_TRUE(shown);
+    saveRender(composeOverSpace(picture), "cat-reach-ring");
+    const auto onARabbit = [&](float x, float y) {
+        for (int i = 0; i < planet.level.getRabbitCount(); ++i) {
+            const Level6::Rabbit& r = planet.rabbit(i);
+            if (x > r.x - 10 && x < r.x + 44 && y > r.y - 10 && y < r.y + 50)
+                return true;
+        }
+        return false;
+    };
+    int measured = 0, onTheReach = 0;
+    for (int step = 0; step < 72; ++step) {
+        const float a = 6.2831853f * static_cast<float>(step) / 72.f;
+        float outermost = 0.f;
+        bool blocked = false;
+        for (float r = 14.f; r < 80.f; r += 0.5f) {
+            const float x = static_cast<float>(pointer.x) + std::cos(a) * r, y = static_cast<float>(pointer.y) + std::sin(a) * r;
+            blocked = blocked || onARabbit(x, y);
+            const int px = static_cast<int>(x), py = static_cast<int>(y);
+            if (colourDistance(pixelAt(picture, px, py), pixelAt(plain, px, py)) > 12)
+                outermost = r;
+        }
+        if (blocked)
+            continue;
+        ++measured;
+        onTheReach += outermost > reach - 1.f && outermost < reach + 3.f;
+    }
+    EXPECT_GT(measured, 40);
+    EXPECT_EQ(onTheReach, measured) << "directions where the ring's edge is not at the rule's distance";
+}
+
+// The orb is seen where it is born: from the moment the mouth opens until the game takes it,
+// light swells round it in the mouth; before and after, none.
+TEST_F(CatPlanetTest, TheOrbGlowsWhereItIsBornUntilTheGameTakesIt)
+{
+    CatPlanet planet;
+    Level6& level = planet.level;
+    const sf::Vector2f orbMiddle(256.f, 467.f);
+    // Brightness of a ring round the orb, outside the orb's own picture.
+    const auto lightRound = [&](const sf::Image& picture) {
+        long total = 0;
+        for (int step = 0; step < 48; ++step) {
+            const float a = 6.2831853f * static_cast<float>(step) / 48.f;
+            for (float r = 36.f; r <= 46.f; r += 2.f) {
+                const sf::Color c = pixelAt(picture, static_cast<int>(orbMiddle.x + std::cos(a) * r),
+                                            static_cast<int>(orbMiddle.y + std::sin(a) * r));
+                total += c.r + c.g + c.b;
+            }
+        }
+        return total;
+    };
+    ASSERT_TRUE(herdUntilTheMouthOpens(planet));
+    EXPECT_TRUE(level.isOrbBirthShown());
+    const sf::Image born = renderScene(level);
+    saveRender(composeOverSpace(born), "cat-orb-born");
+    planet.time.advanceSeconds(0.9f);
+    EXPECT_TRUE(level.isOrbBirthShown());
+    const sf::Image ready = renderScene(level);
+    saveRender(composeOverSpace(ready), "cat-orb-ready");
+
+    level.takeOrb();
+    EXPECT_FALSE(level.isOrbBirthShown());
+    const sf::Image taken = renderScene(level);
+    std::printf("[ orb      ] light round the orb: born %ld, about to fly %ld, taken %ld\n", lightRound(born),
+                lightRound(ready), lightRound(taken));
+    EXPECT_GT(lightRound(born), lightRound(taken) * 13 / 10) << "no light where the orb is born";
+    EXPECT_GT(lightRound(ready), lightRound(born)) << "the light does not swell towards the flight";
+}

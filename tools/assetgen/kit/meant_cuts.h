@@ -17,8 +17,11 @@ struct MeantCut {
     const char* why;
 };
 
-// Empty while every sprite is drawn whole; an entry is { frame, edges, reason }.
-inline constexpr std::array<MeantCut, 0> kMeantCuts{};
+// An entry is { frame, edges, reason }.
+inline constexpr std::array<MeantCut, 2> kMeantCuts{{
+    {"cat-crown.png", EdgeBottom, "the cat's ear tips rise above the face's frame; the face goes on where it stops"},
+    {"cat-planet.png", EdgeTop, "the cat's face frame carries on from its crown frame, drawn just above it"},
+}};
 
 // The edges `frame` may paint on; 0 for every frame not in the table.
 inline unsigned meantCutEdges(const char* frame)

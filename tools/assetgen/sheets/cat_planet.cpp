@@ -4,6 +4,7 @@
 #include "kit/fit.h"
 #include "kit/paint.h"
 #include "kit/palette.h"
+#include "kit/rng.h"
 #include "kit/sheet.h"
 #include "levels/layout/cat.h"
 #include "registry.h"
@@ -47,11 +48,6 @@ constexpr double kOpenW = kPitW - kFootLeft - kFootRight - kOpenLine;
 constexpr double kOpenH = kPitH - kFootRise - kOpenLine;
 // The home marks below the rabbits' ground.
 constexpr int kHomeMark = 22;
-// The ground the rabbits stand on: every place the rule lets a rabbit's feet go, with room for its shadow.
-constexpr double kGroundMargin = 10;
-constexpr double kGroundLeft = cat::roam.left + cat::rabbitFeet.x - kGroundMargin;
-constexpr double kGroundTop = cat::roam.top + cat::rabbitFeet.y - kGroundMargin * 0.5;
-constexpr double kGroundW = cat::roam.width + 2 * kGroundMargin, kGroundH = cat::roam.height + 1.5 * kGroundMargin;
 
 // Eyes, nose and mouth.
 constexpr double kEyeY = 277, kEyeDx = 78;
@@ -76,53 +72,72 @@ Canvas planetCanvas(const FrameBox& box)
 
 double mirror(double x) { return 2 * kMidX - x; }
 
-// One cubic segment of the head's left half: control points and end point.
-struct Curve {
-    double c1x, c1y, c2x, c2y, x, y;
-};
+// The planet: a furry globe lit like every other, with two ears rising from its shoulders.
+constexpr double kGlobeX = kMidX, kGlobeY = 261, kGlobeR = 245;
+// The left ear (mirrored for the right): its outer foot on the globe, its tip, its inner foot
+// on the crown. The ears carry the corners of the rabbits' field, which reach past the globe.
+constexpr double kEarOuterX = 28, kEarOuterY = 176, kEarTipX = 42, kEarTipY = 5, kEarInnerX = 196, kEarInnerY = 30;
 
-// Left half of the head from the chin up to the top of the crown, with cheek tufts and an ear.
-constexpr double kChinX = kMidX, kChinY = 503;
-constexpr Curve kHeadLeft[] = {
-    {196, 504, 110, 486, 66, 440},  // chin to lower cheek
-    {50, 424, 36, 414, 20, 412},    // out to the first tuft
-    {30, 398, 34, 390, 32, 382},    // back in
-    {22, 376, 14, 368, 10, 356},    // second tuft
-    {20, 344, 22, 336, 20, 326},    // back in
-    {12, 290, 12, 226, 28, 172},    // side of the head
-    {38, 132, 52, 84, 64, 50},      // outer edge of the ear
-    {70, 34, 84, 28, 98, 36},       // rounded ear tip
-    {128, 46, 160, 52, 184, 50},    // inner edge of the ear
-    {206, 48, 232, 46, kMidX, 46},  // crown, above the rabbits' ground
-};
-
-void headPath(cairo_t* cr)
+// One ear as a closed sub-path, turning the same way as the globe's circle so they fill as one.
+void earPath(cairo_t* cr, bool right)
 {
+    const auto X = [right](double x) { return right ? mirror(x) : x; };
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, kChinX, kChinY);
-    for (const Curve& c : kHeadLeft)
-        cairo_curve_to(cr, c.c1x, c.c1y, c.c2x, c.c2y, c.x, c.y);
-    // The right half retraces the left in mirror image, from the crown back down to the chin.
-    constexpr int n = static_cast<int>(std::size(kHeadLeft));
-    for (int i = n - 1; i >= 0; --i) {
-        const Curve& c = kHeadLeft[i];
-        const double startX = i == 0 ? kChinX : kHeadLeft[i - 1].x;
-        const double startY = i == 0 ? kChinY : kHeadLeft[i - 1].y;
-        cairo_curve_to(cr, mirror(c.c2x), c.c2y, mirror(c.c1x), c.c1y, mirror(startX), startY);
+    if (!right) {
+        cairo_move_to(cr, kEarOuterX, kEarOuterY);
+        cairo_curve_to(cr, 26, 120, 28, 50, kEarTipX, kEarTipY);
+        cairo_curve_to(cr, 80, 12, 130, 30, kEarInnerX, kEarInnerY);
+        cairo_line_to(cr, kGlobeX, kGlobeY);
+    } else {
+        cairo_move_to(cr, X(kGlobeX), kGlobeY);
+        cairo_line_to(cr, X(kEarInnerX), kEarInnerY);
+        cairo_curve_to(cr, X(130), 30, X(80), 12, X(kEarTipX), kEarTipY);
+        cairo_curve_to(cr, X(28), 50, X(26), 120, X(kEarOuterX), kEarOuterY);
     }
     cairo_close_path(cr);
 }
 
-// Inner ear, left side (mirrored for the right).
+void globePath(cairo_t* cr)
+{
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, kGlobeX, kGlobeY, kGlobeR, 0, 2 * kPi);
+    cairo_close_path(cr);
+}
+
+// The whole silhouette: globe and ears.
+void headPath(cairo_t* cr)
+{
+    globePath(cr);
+    earPath(cr, false);
+    earPath(cr, true);
+}
+
+// The silhouette's outline alone: only the outer half of a double-width stroke survives, so the
+// ears' feet inside the globe leave no line.
+void outlineSilhouette(cairo_t* cr)
+{
+    cairo_save(cr);
+    cairo_push_group(cr);
+    cairo_new_path(cr);
+    headPath(cr);
+    paint::outlinePreserve(cr, pal::outline, paint::kOutline * 2);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// Inner ear, left side (mirrored for the right): the pink shows above the rabbits' fence.
 void innerEarPath(cairo_t* cr, bool right)
 {
     const auto X = [right](double x) { return right ? mirror(x) : x; };
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, X(80), 54);
-    cairo_curve_to(cr, X(86), 46, X(94), 46, X(104), 52);
-    cairo_curve_to(cr, X(128), 68, X(150), 82, X(162), 96);
-    cairo_curve_to(cr, X(132), 110, X(90), 132, X(58), 150);
-    cairo_curve_to(cr, X(62), 116, X(70), 80, X(80), 54);
+    cairo_move_to(cr, X(44), 44);
+    cairo_curve_to(cr, X(44), 32, X(46), 20, X(52), 13);
+    cairo_curve_to(cr, X(80), 14, X(110), 20, X(128), 30);
+    cairo_curve_to(cr, X(100), 34, X(70), 40, X(44), 44);
     cairo_close_path(cr);
 }
 
@@ -171,45 +186,135 @@ void drawStripes(cairo_t* cr)
     for (int side = 0; side < 2; ++side) {
         const auto X = [side](double x) { return side ? mirror(x) : x; };
         const double s = side ? -1 : 1;
-        // Temples, above the eyes.
-        tabbyStripe(cr, X(150), 148, X(178), 212, 9, 4 * s);
-        tabbyStripe(cr, X(120), 166, X(150), 218, 8, 4 * s);
-        tabbyStripe(cr, X(96), 190, X(124), 228, 7, 3 * s);
+        // Below the field, beside the eyes.
+        tabbyStripe(cr, X(40), 250, X(92), 262, 7, -3 * s);
         // Cheeks, sweeping back from the eyes.
         tabbyStripe(cr, X(28), 300, X(96), 318, 8, -3 * s);
         tabbyStripe(cr, X(30), 336, X(92), 342, 7, -2 * s);
     }
-    // Three short marks on the crown, beside the burrow.
-    tabbyStripe(cr, 296, 62, 300, 104, 7, 2);
-    tabbyStripe(cr, 322, 66, 330, 104, 6, 3);
 }
 
-// The rabbits' ground: a patch of short, trodden fur with a border of clover tufts.
-void drawGround(cairo_t* cr)
+// The rabbits' field: a meadow grown on the cat's crown, a little wider than its fence.
+constexpr double kFenceLeft = cat::fence.left, kFenceTop = cat::fence.top;
+constexpr double kFenceRight = cat::fence.left + cat::fence.width, kFenceFront = cat::fence.top + cat::fence.height;
+constexpr double kMeadowMargin = 12;
+const Ramp kGrassRamp{hex(0xc8ec86), hex(0x74b85e), hex(0x2f6e4c)};
+
+// The meadow caps the globe: from a line across the ears, out to the silhouette on both sides
+// (the head's clip trims it there), down to a brow that bows with the globe below the fence.
+constexpr double kMeadowTop = kFenceTop - kMeadowMargin, kBrowEdgeY = kFenceFront + 4, kBrowBow = 2;
+
+double browY(double x)
 {
-    paint::roundedRectPath(cr, kGroundLeft, kGroundTop, kGroundW, kGroundH, 26);
-    paint::fill(cr, pal::furLight.alpha(0.3));
+    const double u = (x - kGlobeX) / kGlobeR;
+    return kBrowEdgeY + kBrowBow * (1 - u * u);
+}
+
+void meadowPath(cairo_t* cr)
+{
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 0, kMeadowTop);
+    cairo_line_to(cr, 512, kMeadowTop);
+    for (int x = 512; x >= 0; x -= 8)
+        cairo_line_to(cr, x, browY(x));
+    cairo_close_path(cr);
+}
+
+// Grass grows over the fur along the brow: short blades hanging past its edge.
+void drawBrowFringe(cairo_t* cr)
+{
+    Rng rng(0xb10e);
+    for (double x = 0; x < 512; x += 3.2) {
+        const double y = browY(x) - 1, h = rng.uniform(2.0, 4.5), tilt = rng.uniform(-2.5, 2.5);
+        cairo_move_to(cr, x - 1.6, y - 2);
+        cairo_curve_to(cr, x - 1, y + h * 0.4, x + tilt * 0.5, y + h * 0.8, x + tilt, y + h);
+        cairo_curve_to(cr, x + 0.4, y + h * 0.5, x + 1, y + h * 0.2, x + 1.6, y - 2);
+        cairo_close_path(cr);
+    }
+    paint::fill(cr, kGrassRamp.base.mix(kGrassRamp.dark, 0.35));
     cairo_new_path(cr);
-    const double perimeter = 2 * (kGroundW + kGroundH);
-    for (double d = 0; d < perimeter; d += 17) {
-        double x = kGroundLeft, y = kGroundTop;
-        if (d < kGroundW)
-            x += d;
-        else if (d < kGroundW + kGroundH)
-            x += kGroundW, y += d - kGroundW;
-        else if (d < 2 * kGroundW + kGroundH)
-            x += kGroundW - (d - kGroundW - kGroundH), y += kGroundH;
-        else
-            y += kGroundH - (d - 2 * kGroundW - kGroundH);
-        // Keep the tufts off the rounded corners' outside.
-        const double cx = std::clamp(x, kGroundLeft + 14, kGroundLeft + kGroundW - 14);
-        const double cy = std::clamp(y, kGroundTop + 10, kGroundTop + kGroundH - 10);
-        for (int leafIndex = 0; leafIndex < 3; ++leafIndex) {
-            const double a = -kPi / 2 + (leafIndex - 1) * 0.9;
-            paint::ellipsePath(cr, cx + std::cos(a) * 2.6, cy + std::sin(a) * 2.6, 2.4, 2.4);
-        }
-        paint::fill(cr, pal::moss.alpha(0.75));
+    // And upwards along its back edge, into the fur between the ears.
+    for (double x = 0; x < 512; x += 3.2) {
+        const double y = kMeadowTop + 1, h = rng.uniform(2.5, 5.5), tilt = rng.uniform(-2.5, 2.5);
+        cairo_move_to(cr, x - 1.6, y + 2);
+        cairo_curve_to(cr, x - 1, y - h * 0.4, x + tilt * 0.5, y - h * 0.8, x + tilt, y - h);
+        cairo_curve_to(cr, x + 0.4, y - h * 0.5, x + 1, y - h * 0.2, x + 1.6, y + 2);
+        cairo_close_path(cr);
+    }
+    paint::fill(cr, kGrassRamp.light.mix(kGrassRamp.base, 0.5));
+    cairo_new_path(cr);
+}
+
+void drawMeadow(cairo_t* cr)
+{
+    // Soft earth where the grass meets the fur, then the grass itself.
+    meadowPath(cr);
+    paint::glow(cr, 5, pal::furDark.alpha(0.45));
+    paint::fillShaded(cr, kGrassRamp, {kGlobeX - kGlobeR, kGlobeY - kGlobeR, 2 * kGlobeR, 2 * kGlobeR});
+    paint::noiseFill(cr, {pal::mossDark.alpha(0.35), hex(0xd8f59a).alpha(0.3), 0.045, 4, 1.5, 34});
+    cairo_save(cr);
+    cairo_clip(cr);
+    // Blades of grass, lighter towards the light.
+    Rng rng(0xca7f1e1d);
+    for (int i = 0; i < 700; ++i) {
+        const double x = rng.uniform(0, 512);
+        const double y = rng.uniform(kMeadowTop, kBrowEdgeY + kBrowBow + 4);
+        const double h = rng.uniform(3.0, 6.5), tilt = rng.uniform(-2.0, 2.0);
+        cairo_move_to(cr, x - 1.1, y);
+        cairo_curve_to(cr, x - 0.6, y - h * 0.5, x + tilt * 0.5, y - h * 0.8, x + tilt, y - h);
+        cairo_curve_to(cr, x + 0.4, y - h * 0.5, x + 0.8, y - h * 0.3, x + 1.1, y);
+        cairo_close_path(cr);
+        const double light = std::clamp(0.75 - (x + y) / 900.0 + rng.uniform(-0.2, 0.2), 0.0, 1.0);
+        paint::fill(cr, kGrassRamp.dark.mix(kGrassRamp.light, light).alpha(0.7));
         cairo_new_path(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    drawBrowFringe(cr);
+}
+
+// One post of the fence, standing on the ground at (x, y).
+void fencePost(cairo_t* cr, double x, double y)
+{
+    const double h = cat::fencePostHeight;
+    paint::roundedRectPath(cr, x - 2.2, y - h, 4.4, h + 1.5, 1.2);
+    paint::fillVertical(cr, pal::wood.lighter(0.25), pal::woodDark);
+    paint::outline(cr, pal::outline, 1.2);
+}
+
+// A rail between two posts, at half their height.
+void fenceRail(cairo_t* cr, double x0, double y0, double x1, double y1)
+{
+    const double lift = cat::fencePostHeight * 0.55;
+    cairo_move_to(cr, x0, y0 - lift);
+    cairo_line_to(cr, x1, y1 - lift);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    paint::outlinePreserve(cr, pal::outline, 3.6);
+    paint::outline(cr, pal::wood.lighter(0.4), 1.8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+// The fence stands on the layout's box: the back and front rails along its top and bottom edges,
+// the sides along its left and right ones.
+void drawFence(cairo_t* cr)
+{
+    // Its shadow on the grass first, falling down and right from the light.
+    cairo_rectangle(cr, kFenceLeft + 2, kFenceTop + 2, cat::fence.width, cat::fence.height);
+    paint::outline(cr, pal::shadow.alpha(0.22), 3);
+    fenceRail(cr, kFenceLeft, kFenceTop, kFenceRight, kFenceTop);
+    fenceRail(cr, kFenceLeft, kFenceTop, kFenceLeft, kFenceFront);
+    fenceRail(cr, kFenceRight, kFenceTop, kFenceRight, kFenceFront);
+    fenceRail(cr, kFenceLeft, kFenceFront, kFenceRight, kFenceFront);
+    constexpr int across = 12, down = 5;
+    for (int i = 0; i <= across; ++i) {
+        const double x = kFenceLeft + cat::fence.width * i / double(across);
+        fencePost(cr, x, kFenceTop);
+        fencePost(cr, x, kFenceFront);
+    }
+    for (int i = 1; i < down; ++i) {
+        const double y = kFenceTop + cat::fence.height * i / double(down);
+        fencePost(cr, kFenceLeft, y);
+        fencePost(cr, kFenceRight, y);
     }
 }
 
@@ -229,7 +334,7 @@ void drawTrails(cairo_t* cr)
             const double y = t.fromY + (toY - t.fromY) * f + std::cos(angle) * side;
             paint::ellipsePath(cr, x, y, 2.6, 2.0);
             paint::ellipsePath(cr, x + std::cos(angle) * 3.6, y + std::sin(angle) * 3.6, 1.3, 1.1);
-            paint::fill(cr, pal::furDark.alpha(0.55));
+            paint::fill(cr, pal::mossDark.alpha(0.6));
             cairo_new_path(cr);
         }
     }
@@ -239,11 +344,13 @@ void drawBurrow(cairo_t* cr)
 {
     // A low rim of loose, pale earth round the opening, with clover at its edge like the rest of
     // the rabbits' ground: no outline and no shadow, so only the opening itself reads as the hole.
-    const double rimX = kOpenW / 2 + 9, rimY = kOpenH / 2 + 5;
+    const double rimX = kOpenW / 2 + 13, rimY = kOpenH / 2 + 8;
     const double rimCy = kOpenTop + kOpenH / 2 + 1.5;
     cairo_new_path(cr);
+    // Dug-up earth in the grass, warm and lit from above, its soft edge shaded into the meadow.
     paint::ellipsePath(cr, kHoleX, rimCy, rimX, rimY);
-    paint::fillVertical(cr, pal::sandLight.mix(pal::rockLight, 0.35), pal::rockLight);
+    paint::glow(cr, 3, pal::wood.alpha(0.35));
+    paint::fillVertical(cr, pal::sandLight, pal::sand.mix(pal::wood, 0.25));
     paint::noiseFill(cr, {pal::rock.alpha(0.18), pal::highlight.alpha(0.3), 0.2, 2, 2.2, 61});
     cairo_new_path(cr);
     for (int tuft = 0; tuft < 14; ++tuft) {
@@ -357,11 +464,14 @@ Canvas paintFace()
     Canvas face(512, 512);
     cairo_t* cr = face.cr();
 
+    // The ears behind the globe, then the globe, shaded as one body.
     headPath(cr);
-    paint::fillShaded(cr, kFurRamp, {12, 30, 488, 560});
-    paint::noiseFill(cr, {pal::furDark.alpha(0.18), pal::furLight.alpha(0.2), 0.05, 4, 1.4, 66});
+    paint::fillShaded(cr, kFurRamp, {kGlobeX - kGlobeR, kGlobeY - kGlobeR, 2 * kGlobeR, 2 * kGlobeR});
+    paint::noiseFill(cr, {pal::furDark.alpha(0.2), pal::furLight.alpha(0.22), 0.05, 4, 1.4, 66});
+    cairo_new_path(cr);
 
     cairo_save(cr);
+    headPath(cr);
     cairo_clip(cr);
     for (int side = 0; side < 2; ++side) {
         innerEarPath(cr, side == 1);
@@ -371,22 +481,19 @@ Canvas paintFace()
     }
     drawStripes(cr);
     drawMuzzle(cr);
-    drawGround(cr);
+    drawMeadow(cr);
     drawTrails(cr);
     drawBurrow(cr);
-    cairo_restore(cr);
-
+    drawFence(cr);
+    // The globe's light and shade fall on everything on it, the meadow included.
     headPath(cr);
-    paint::coreShadow(cr, 0.32);
-    // Warm bounce light: a cool one reads as a pale halo round the fur.
-    paint::rimLight(cr, pal::furLight.alpha(0.55), 8);
+    paint::coreShadow(cr, 0.4);
+    paint::rimLight(cr, pal::furLight.alpha(0.7), 9);
     paint::edgeHighlight(cr, pal::highlight.alpha(0.35), 12);
-    paint::outline(cr);
-    for (int side = 0; side < 2; ++side) {
-        innerEarPath(cr, side == 1);
-        paint::outline(cr, pal::outline.alpha(0.6), paint::kOutline * 0.7);
-    }
-    paint::specular(cr, 150, 120, 56, 26, 0.18);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    outlineSilhouette(cr);
+    paint::specular(cr, kGlobeX - kGlobeR * 0.45, kGlobeY - kGlobeR * 0.35, 60, 26, 0.16);
 
     drawWhiskers(cr);
     drawNose(cr);
@@ -425,6 +532,16 @@ Canvas paintFaceFrame(const Canvas& face)
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    return frame;
+}
+
+// The top of the ears and globe, above the face's frame: drawn first, meeting it without a seam.
+Canvas paintCrownFrame(const Canvas& face)
+{
+    Canvas frame = planetCanvas({cat::crown.at.x, cat::crown.at.y, 512, cat::face.at.y - cat::crown.at.y});
+    cairo_t* cr = frame.cr();
+    cairo_set_source_surface(cr, face.surface(), 0, 0);
+    cairo_paint(cr);
     return frame;
 }
 
@@ -751,6 +868,7 @@ ASSETGEN_JOB(cat_planet)
     const Canvas face = paintFace();
     SheetBuilder sheet(cat::sheet);
     sheet.add(cat::face.frame, paintFaceFrame(face));
+    sheet.add(cat::crown.frame, paintCrownFrame(face));
     sheet.add(cat::mouthClosedFrame, paintMouthClosed(face));
     sheet.add(cat::mouthOpenFrame, paintMouthOpen(face));
     sheet.add(cat::eyesClosedFrame, paintEyesClosed());
