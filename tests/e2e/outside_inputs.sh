@@ -227,11 +227,14 @@ name=$(basename "$full")
 log="$out/places.stdout"
 errlog="$out/places.stderr"
 start_in "$full" "$scratch/plain" env HOME="$scratch/home" XDG_CONFIG_HOME=relative/config
+# Pressed as a player does, on the focused window: keys sent to a window (`--window`) carry
+# no time stamp, which SFML's filter for the system's key repeat (off in the game) misreads.
 for _ in $(seq 1 10); do
-    xdotool key --window "$wid" F11
-    find_window "$wid"
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    xdotool key F11
+    find_window "$wid"
 done
+xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 xdotool key --window "$wid" minus
 close_with_escape
 once_on_stderr "Settings: XDG_CONFIG_HOME \"relative/config\" is ignored, as it is not an absolute path; using $scratch/home/.config/lumivor"
