@@ -124,12 +124,12 @@ void KeyboardAids::nudge(Direction direction, sf::Vector2f& pointer, const Plane
 
 void KeyboardAids::steer(float seconds, sf::Vector2f& pointer, const PlanetWobble& planet)
 {
+    const bool pushed = held.x != 0.f || held.y != 0.f;
     // Keys in use show their pointer from the planet's first frame, before any arrow is pressed.
-    if (keyboardInUse)
+    if (keyboardInUse || pushed)
         takePointer(pointer, planet);
-    if (held.x == 0.f && held.y == 0.f)
+    if (!pushed)
         return;
-    takePointer(pointer, planet);
     pointer = clampToPicture(pointer + held * (keyPointerSpeed * seconds));
 }
 

@@ -13,7 +13,7 @@ out=${E2E_OUTPUT_DIR:-$build/e2e-output}/source-release
 mkdir -p "$out"
 sources=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
 version=$("$2" --version | head -n 1 | cut -d' ' -f2)
-# Under the build folder, so ccache (base_dir) reuses the objects of the checkout's build.
+# Under the build folder, so removing the build folder removes it; it compiles afresh (its paths differ).
 work=$build/source-release-check
 rm -rf "$work"
 mkdir -p "$work"

@@ -15,7 +15,7 @@ wine_test_output reproducible
 
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 sources=$(cache CMAKE_HOME_DIRECTORY)
-# Under the build folder, inside ccache's base folder, so the second build reuses objects.
+# Under the build folder, so removing the build folder removes it; it compiles afresh (its paths differ).
 second=$build/reproducible-checkout
 rm -rf "$second"
 trap 'rm -rf "$second"' EXIT
